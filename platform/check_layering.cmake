@@ -1,0 +1,17 @@
+# Fails when a source outside platform/qt includes a Qt header.
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+  ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc)
+set(offenders "")
+foreach(file ${sources})
+  if(file MATCHES "^(build|platform/qt/|\\.)" OR file MATCHES "/build")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
+  if(lines)
+    list(APPEND offenders "${file}")
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "Qt headers included outside platform/qt: ${offenders}")
+endif()
+message(STATUS "no Qt header outside platform/qt")

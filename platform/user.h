@@ -1,0 +1,66 @@
+// Windows, messages, painting, menus, cursors, icons and dialogs.
+#pragma once
+
+#include "platform/win_types.h"
+
+// Window classes and windows.
+BOOL RegisterClass(const WNDCLASS* wndClass);
+HWND CreateWindow(const char* className, const char* windowName, DWORD style, int16_t x, int16_t y,
+                  int16_t width, int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
+                  const void* param);
+BOOL ShowWindow(HWND hwnd, int16_t cmdShow);
+void UpdateWindow(HWND hwnd);
+BOOL DestroyWindow(HWND hwnd);
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void SetWindowText(HWND hwnd, const char* text);
+int16_t GetWindowText(HWND hwnd, char* buffer, int16_t size);
+BOOL EnableWindow(HWND hwnd, BOOL enable);  // the previous state: nonzero when it was disabled
+BOOL IsWindowEnabled(HWND hwnd);
+BOOL IsWindow(HWND hwnd);
+HWND GetParent(HWND hwnd);
+void GetClientRect(HWND hwnd, RECT* rect);
+BOOL PtInRect(const RECT* rect, POINT point);
+
+// Messages.
+BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
+BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessage(const MSG* msg);
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int16_t exitCode);
+
+// Painting.
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
+void EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+void ValidateRect(HWND hwnd, const RECT* rect);
+HDC GetDC(HWND hwnd);
+int16_t ReleaseDC(HWND hwnd, HDC hdc);
+
+// Cursors and icons.
+HCURSOR LoadCursor(HINSTANCE instance, const char* name);  // name: a resource name or an IDC_ id
+HCURSOR SetCursor(HCURSOR cursor);                         // shows at once; the previous cursor
+HICON LoadIcon(HINSTANCE instance, const char* name);
+
+// Resource ids passed where a name is expected, as the classic API does.
+inline const char* MAKEINTRESOURCE(uint16_t id) {
+    return reinterpret_cast<const char*>(static_cast<uintptr_t>(id));
+}
+
+// Menus, addressed by command id.
+HMENU GetMenu(HWND hwnd);
+HMENU GetSystemMenu(HWND hwnd, BOOL revert);
+BOOL CheckMenuItem(HMENU menu, UINT id, UINT check);   // the previous state, -1 when no such item
+BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable); // the previous state, -1 when no such item
+
+// Dialogs.
+int16_t DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc);
+HWND CreateDialog(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc);
+void EndDialog(HWND dialog, int16_t result);
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
+HWND GetDlgItem(HWND dialog, int16_t id);
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t staticPathId, UINT fileType);
+BOOL DlgDirSelect(HWND dialog, char* buffer, int16_t listBoxId);
