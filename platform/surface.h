@@ -47,6 +47,17 @@ struct FontMetrics {
     int maxCharWidth = 0;
 };
 
+// One text as the program drew it: where the glyphs go, and what the program asked for.
+struct TextRun {
+    DevicePoint origin;     // baseline-left point of the first glyph, in device units
+    DevicePoint reference;  // the point the program passed, in device units
+    unsigned align = 0;     // the program's TA_ flags
+    std::string_view text;  // single-byte text, shown as Windows-1252
+    const FontRequest* font = nullptr;
+    uint32_t colorref = 0;
+    const DeviceRect* clip = nullptr;  // nullptr: not clipped
+};
+
 class Surface {
 public:
     virtual ~Surface() = default;
@@ -63,9 +74,8 @@ public:
     virtual void fillRect(DeviceRect rect, uint32_t colorref) = 0;
     // A straight line from `from` towards `to`; the end point itself is not drawn.
     virtual void drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) = 0;
-    // Text with its baseline starting at `origin`, cut to `clip` when given.
-    virtual void drawText(DevicePoint origin, std::string_view text, const FontRequest& font, uint32_t colorref,
-                          const DeviceRect* clip) = 0;
+    // Text with its baseline starting at run.origin, cut to run.clip when given.
+    virtual void drawText(const TextRun& run) = 0;
 };
 
 }  // namespace platform
