@@ -28,6 +28,13 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Messages whose lParam is a text or a buffer (WM_SETTEXT, WM_GETTEXT, LB_SELECTSTRING, LB_ADDSTRING, ...).
+// LPARAM is 32 bits wide, too narrow for a pointer, so the pointer travels beside the message and the
+// receiver's lParam is a token that MessagePointer turns back into it while the message is handled.
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, const char* text);
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, char* buffer);
+void* MessagePointer(LPARAM lParam);
 void PostQuitMessage(int16_t exitCode);
 
 // Painting.
@@ -63,4 +70,5 @@ HWND GetDlgItem(HWND dialog, int16_t id);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t staticPathId, UINT fileType);
-BOOL DlgDirSelect(HWND dialog, char* buffer, int16_t listBoxId);
+// Copies the selected entry as a path prefix into buffer, cut to bufferSize with its NUL.
+BOOL DlgDirSelectEx(HWND dialog, char* buffer, int16_t bufferSize, int16_t listBoxId);

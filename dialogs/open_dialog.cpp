@@ -1,0 +1,79 @@
+// Choosing the directory of a database: OK only while the listed directory holds the three files.
+#include <unistd.h>
+
+#include <cstring>
+
+#include "dialogs/dialog_procs.h"
+#include "platform/win16.h"
+#include "shell/view_state.h"
+
+namespace {
+
+constexpr int16_t IDC_DIRECTORY_TEXT = 201;
+constexpr int16_t IDC_FILE_LIST = 200;
+constexpr int16_t IDC_DIRECTORY_LIST = 202;
+
+const UINT iFileAttrib = DDL_READWRITE;
+const UINT iDirAttrib = DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY;
+
+// Enables OK when the data-file list holds all three database files.
+void CheckDatabaseFiles(HWND hdlg) {
+    const HWND hFileList = GetDlgItem(hdlg, IDC_FILE_LIST);
+    const auto file1 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), "name2"));
+    const auto file2 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), "marr2"));
+    const auto file3 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), "indiv2"));
+    SendMessage(hFileList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0L);
+    const BOOL allthree = (file1 != LB_ERR && file2 != LB_ERR && file3 != LB_ERR) ? 1 : 0;
+    EnableWindow(GetDlgItem(hdlg, IDOK), allthree);
+}
+
+// Lists the subdirectories and drives, then the data files, of the directory spec names.
+void ListDirectory(HWND hdlg, char* spec) {
+    DlgDirList(hdlg, spec, IDC_DIRECTORY_LIST, IDC_DIRECTORY_TEXT, iDirAttrib);
+    DlgDirList(hdlg, spec, IDC_FILE_LIST, IDC_DIRECTORY_TEXT, iFileAttrib);
+    CheckDatabaseFiles(hdlg);
+}
+
+}  // namespace
+
+BOOL OPENDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam) {
+    // Directory names may be as long as the system allows, and the pattern is appended to them.
+    static char achWild[kPathBufferSize];
+    static char achBuff[kPathBufferSize];
+
+    switch (messg) {
+    case WM_INITDIALOG:
+        lstrcpy(achWild, "*.DAT");
+        ListDirectory(hdlg, achWild);
+        return 1;
+
+    case WM_COMMAND: {
+        const WORD wNotify = HIWORD(static_cast<DWORD>(lParam));
+        switch (wParam) {
+        case IDOK:
+            // A directory whose path cannot be read back is not offered as the database.
+            if (getcwd(CurrentDirectory, sizeof CurrentDirectory) != nullptr) EndDialog(hdlg, 1);
+            break;
+        case IDCANCEL:
+            EndDialog(hdlg, 0);
+            break;
+        case IDC_DIRECTORY_LIST:
+            if (wNotify == LBN_SELCHANGE) {
+                DlgDirSelectEx(hdlg, achBuff, sizeof achBuff, IDC_DIRECTORY_LIST);
+                SendMessage(GetDlgItem(hdlg, IDC_DIRECTORY_TEXT), WM_SETTEXT, 0, achBuff);
+            } else if (wNotify == LBN_DBLCLK) {
+                DlgDirSelectEx(hdlg, achBuff, sizeof achBuff - 5, IDC_DIRECTORY_LIST);
+                strcat(achBuff, "*.dat");
+                ListDirectory(hdlg, achBuff);
+            }
+            break;
+        default:
+            break;
+        }
+        return 1;
+    }
+
+    default:
+        return 0;
+    }
+}
