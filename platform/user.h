@@ -1,6 +1,8 @@
 // Windows, messages, painting, menus, cursors, icons and dialogs.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/win_types.h"
 
 // Window classes and windows.
@@ -32,9 +34,16 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Messages whose lParam is a text or a buffer (WM_SETTEXT, WM_GETTEXT, LB_SELECTSTRING, LB_ADDSTRING, ...).
 // LPARAM is 32 bits wide, too narrow for a pointer, so the pointer travels beside the message and the
 // receiver's lParam is a token that MessagePointer turns back into it while the message is handled.
-LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, const char* text);
-LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, char* buffer);
+LRESULT SendMessagePointer(HWND hwnd, UINT message, WPARAM wParam, void* pointer);
 void* MessagePointer(LPARAM lParam);
+
+// SendMessage(hwnd, WM_SETTEXT, 0, "text") and SendMessage(hwnd, WM_GETTEXT, size, buffer); a template so
+// that a plain 0 as lParam still means the number.
+template <typename Char>
+    requires std::is_same_v<std::remove_const_t<Char>, char>
+inline LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, Char* text) {
+    return SendMessagePointer(hwnd, message, wParam, const_cast<char*>(text));
+}
 void PostQuitMessage(int16_t exitCode);
 
 // Painting.
