@@ -1,0 +1,24 @@
+// The drawing rules every Qt surface follows, so that each pixel lands where the layout puts it.
+#pragma once
+
+#include <QColor>
+
+#include "platform/surface.h"
+
+class QFont;
+class QPainter;
+
+namespace platform::qt {
+
+QColor ColorOf(uint32_t colorref);  // 0x00BBGGRR
+
+// Exactly [left, right) x [top, bottom); an empty or inverted rectangle paints nothing.
+void PaintFill(QPainter& painter, DeviceRect rect, uint32_t colorref);
+
+// Every point from `from` up to, not including, `to`; a zero-length line paints nothing.
+void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref);
+
+// The text's baseline starts at run.origin; nothing lands outside run.clip when it is given.
+void PaintText(QPainter& painter, const QFont& font, const TextRun& run);
+
+}  // namespace platform::qt

@@ -1,0 +1,46 @@
+// Fonts of one device: the QFont for each FontRequest, its metrics and text widths in device pixels.
+#pragma once
+
+#include <deque>
+#include <string_view>
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include "platform/surface.h"
+
+class QPaintDevice;
+
+namespace platform::qt {
+
+class QtFontCache {
+public:
+    // device: where the text is measured and drawn; nullptr for window images, whose pixels
+    // are device-independent. dpi sizes the point-sized desktop font on this device.
+    QtFontCache(const QPaintDevice* device, int dpi);
+
+    const QFont& font(const FontRequest& request);
+    FontMetrics metrics(const FontRequest& request);
+    // Width of single-byte text, decoded as Windows-1252.
+    int textWidth(const FontRequest& request, std::string_view text);
+
+private:
+    struct Entry {
+        FontRequest request;
+        QFont font;
+        QFontMetrics metrics;
+        int emSize;
+    };
+
+    const Entry& entry(const FontRequest& request);
+    QFontMetrics measure(const QFont& font) const;
+    int desktopPixelSize() const;
+    int pixelSizeForCellHeight(QFont font, int cellHeight) const;
+    QFont makeFont(const FontRequest& request, int& emSize) const;
+
+    const QPaintDevice* device_;
+    int dpi_;
+    std::deque<Entry> entries_;  // a deque keeps references stable as fonts are added
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,27 @@
+// Where a print job's pages go: a PDF file or a printer of the print service.
+#pragma once
+
+#include <QString>
+
+class QPaintDevice;
+class QPainter;
+
+namespace platform::qt {
+
+class QtPrintTarget {
+public:
+    virtual ~QtPrintTarget() = default;
+
+    virtual QPaintDevice& device() = 0;
+    virtual void setDocumentName(const QString& name) = 0;
+    // Before the second and later pages, with the painter active.
+    virtual bool startNextPage() = 0;
+    // The painter is active: end it so that nothing of the job comes out.
+    virtual void abandon(QPainter& painter) = 0;
+    // The painter is active: end it and deliver the document. False when delivery failed.
+    virtual bool finish(QPainter& painter) = 0;
+    // No page was ever painted: drop whatever was prepared.
+    virtual void discard() = 0;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,97 @@
+// Fonts in device pixels: the desktop font, the page's faces and sizes, Windows-1252 text.
+#include <cstdlib>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "platform/qt/cp1252.h"
+#include "platform/qt/qt_fonts.h"
+#include "qt_test_support.h"
+
+using platform::FontRequest;
+using platform::qt::Cp1252ToUnicode;
+using platform::qt::DecodeCp1252;
+using platform::qt::QtFontCache;
+
+namespace {
+class FontsTest : public QtTest {};
+
+TEST_F(FontsTest, SystemFontIsTheDesktopFontInPixels) {
+    QtFontCache fonts(nullptr, 96);
+    const FontRequest systemFont;
+    const platform::FontMetrics m = fonts.metrics(systemFont);
+    // DejaVu Sans 9 pt on this desktop.
+    EXPECT_EQ(m.height, 14);
+    EXPECT_EQ(m.ascent, 11);
+    EXPECT_EQ(m.descent, 3);
+    EXPECT_EQ(m.externalLeading, 0);
+    EXPECT_EQ(fonts.textWidth(systemFont, "Quellenbrockart"), 96);
+    EXPECT_EQ(fonts.textWidth(systemFont, ""), 0);
+}
+
+struct FaceCase {
+    const char* face;
+    uint8_t pitchAndFamily;
+    const char* resolvedFamily;
+};
+
+TEST_F(FontsTest, CellHeightsComeOutAsAskedInTheFacesOfThePage) {
+    const FaceCase faces[] = {{"Times New Roman", 0x12, "Liberation Serif"}, {"Helv", 0x22, "Liberation Sans"}};
+    QtFontCache fonts(nullptr, 254);
+    for (const FaceCase& f : faces) {
+        for (int height : {30, 50, 70, 300}) {
+            SCOPED_TRACE(std::string(f.face) + " " + std::to_string(height));
+            const FontRequest request = PageFont(height, f.face, f.pitchAndFamily);
+            const platform::FontMetrics m = fonts.metrics(request);
+            EXPECT_EQ(m.height, m.ascent + m.descent);
+            EXPECT_LE(std::abs(m.height - height), 1);
+            EXPECT_EQ(QFontInfo(fonts.font(request)).family(), f.resolvedFamily);
+        }
+    }
+}
+
+TEST_F(FontsTest, NegativeHeightIsTheCharacterHeight) {
+    QtFontCache fonts(nullptr, 96);
+    const FontRequest request = PageFont(-40, "Times New Roman", 0x12);
+    const platform::FontMetrics m = fonts.metrics(request);
+    EXPECT_EQ(fonts.font(request).pixelSize(), 40);
+    EXPECT_EQ(m.internalLeading, m.height - 40);
+    EXPECT_GT(m.height, 40);
+}
+
+TEST_F(FontsTest, AttributesReachTheFont) {
+    QtFontCache fonts(nullptr, 96);
+    FontRequest request = PageFont(20, "", 0x12);
+    request.weight = 700;
+    request.italic = true;
+    request.underline = true;
+    request.strikeOut = true;
+    const QFont& font = fonts.font(request);
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(font.underline());
+    EXPECT_TRUE(font.strikeOut());
+    EXPECT_EQ(font.styleHint(), QFont::Serif);
+    EXPECT_EQ(QFontInfo(font).family(), "DejaVu Serif");
+    // A different request is a different font; the same request is the cached one.
+    EXPECT_FALSE(fonts.font(PageFont(20, "", 0x12)).italic());
+    EXPECT_EQ(&fonts.font(request), &font);
+}
+
+TEST_F(FontsTest, BytesAreWindows1252) {
+    EXPECT_EQ(Cp1252ToUnicode('A'), u'A');
+    EXPECT_EQ(Cp1252ToUnicode(0xE9), u'\u00E9');
+    EXPECT_EQ(Cp1252ToUnicode(0x80), u'\u20AC');
+    EXPECT_EQ(Cp1252ToUnicode(0x8A), u'\u0160');
+    EXPECT_EQ(Cp1252ToUnicode(0x9F), u'\u0178');
+    EXPECT_EQ(Cp1252ToUnicode(0x81), u'\u0081');  // undefined in the code page
+    EXPECT_EQ(Cp1252ToUnicode(0xA0), u'\u00A0');
+    EXPECT_EQ(DecodeCp1252("Caf\xE9 \x80" "5"), QString::fromUtf8("Café €5"));
+
+    QtFontCache fonts(nullptr, 96);
+    const FontRequest systemFont;
+    const QFontMetrics metrics(fonts.font(systemFont));
+    EXPECT_EQ(fonts.textWidth(systemFont, "\x80"), metrics.horizontalAdvance(QString::fromUtf8("€")));
+    EXPECT_EQ(fonts.textWidth(systemFont, "\xE9t\xE9"), metrics.horizontalAdvance(QString::fromUtf8("été")));
+}
+}  // namespace
