@@ -6,5 +6,3 @@ HWND CreateDialog(HINSTANCE, const char*, HWND, DLGPROC) { return 0; }
 void EndDialog(HWND, int16_t) {}
 BOOL IsDialogMessage(HWND, MSG*) { return FALSE; }
 HWND GetDlgItem(HWND, int16_t) { return 0; }
-int16_t DlgDirList(HWND, char*, int16_t, int16_t, UINT) { return 0; }
-BOOL DlgDirSelectEx(HWND, char*, int16_t, int16_t) { return FALSE; }

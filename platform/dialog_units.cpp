@@ -1,0 +1,27 @@
+#include "platform/dialog_units.h"
+
+#include "platform/drawing_backend.h"
+
+namespace platform {
+namespace {
+// The headless figures, used when no drawing back end is installed.
+constexpr DialogBaseUnits kFallbackUnits{8, 16};
+}  // namespace
+
+DialogBaseUnits SystemDialogBaseUnits() {
+    DrawingBackend* backend = CurrentDrawingBackend();
+    if (backend == nullptr) return kFallbackUnits;
+    const std::unique_ptr<Surface> surface = backend->createImageSurface(1, 1, 1.0);
+    if (!surface) return kFallbackUnits;
+    const FontMetrics metrics = surface->fontMetrics(FontRequest{});
+    if (metrics.aveCharWidth <= 0 || metrics.height <= 0) return kFallbackUnits;
+    return {metrics.aveCharWidth, metrics.height};
+}
+
+DeviceRect DialogRectToPixels(DialogBaseUnits base, int x, int y, int cx, int cy) {
+    const int left = x * base.x / 4;
+    const int top = y * base.y / 8;
+    return {left, top, left + cx * base.x / 4, top + cy * base.y / 8};
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The directory listing of DlgDirList on a system without drive letters: what a listing specification
+// names, which entries a directory yields for a file type, and what a selected entry stands for.
+//
+// Entries: regular files by name, subdirectories as "[name]", the parent as "[..]" (not at "/"), and
+// the two drives as "[-/-]" (the file-system root, drive 0) and "[-~-]" (the home directory, drive 1).
+// Names beginning with a dot are hidden. A selected entry becomes a path prefix: "name/", "../", or the
+// drive forms "-/-:" and "-~-:", so that appending a pattern forms a specification again.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win_types.h"
+
+namespace platform {
+
+struct ListingSpec {
+    int drive = -1;         // the drive to make current first; -1 for none
+    std::string directory;  // the directory to change to (after the drive); empty for none
+    std::string pattern;    // the file-name part, as given (may be empty)
+};
+
+ListingSpec SplitListingSpec(std::string_view spec);
+
+// '*' and '?' wildcards, without regard to ASCII letter case; "*.*" matches every name.
+bool MatchesFilePattern(std::string_view name, std::string_view pattern);
+
+// The entries of `directory` for a DDL_ file type, unsorted; an empty pattern matches every file. Entries that cannot be examined (dangling
+// links, link loops) are left out; an unreadable directory yields only the parent and the drives.
+// isRoot: the directory is "/", which has no parent entry.
+std::vector<std::string> ListDirectoryEntries(const std::string& directory, std::string_view pattern,
+                                              UINT fileType, bool isRoot);
+
+struct EntryPrefix {
+    std::string text;  // "name/", "../", "-/-:", "-~-:", or a file's plain name
+    bool isDirectoryOrDrive = false;
+};
+
+// A drive entry wins over a directory that happens to be named like one ("-~-").
+EntryPrefix PathPrefixOfEntry(std::string_view entry);
+
+// The full path of the working directory; empty when it cannot be read (e.g. it was removed).
+std::string WorkingDirectoryPath();
+
+}  // namespace platform
