@@ -11,6 +11,8 @@ namespace platform {
 struct DevicePoint {
     int x = 0;
     int y = 0;
+
+    bool operator==(const DevicePoint&) const = default;
 };
 
 // Half-open: [left, right) x [top, bottom).
@@ -19,6 +21,8 @@ struct DeviceRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    bool operator==(const DeviceRect&) const = default;
 };
 
 // A font as CreateFont asks for it, with the height already in device units.
