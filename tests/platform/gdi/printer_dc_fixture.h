@@ -1,0 +1,28 @@
+// A printer DC on the headless back end's fake printer, 300 dpi unless a test changes it first.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/drawing_backend.h"
+#include "platform/gdi.h"
+#include "platform/headless/headless_drawing_backend.h"
+
+class PrinterDcTest : public ::testing::Test {
+protected:
+    void SetUp() override { backend = platform::headless::InstallHeadlessDrawingBackend(); }
+    void TearDown() override {
+        if (hdc) DeleteDC(hdc);
+        platform::SetDrawingBackend(nullptr);
+    }
+
+    HDC OpenPrinter() {
+        hdc = CreateDC("PSCRIPT", "Office Printer", "LPT1:", nullptr);
+        return hdc;
+    }
+    platform::headless::DrawingLog& page() { return backend->lastPrintJob()->page; }
+
+    std::shared_ptr<platform::headless::HeadlessDrawingBackend> backend;
+    HDC hdc = 0;
+};

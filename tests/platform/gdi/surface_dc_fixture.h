@@ -1,0 +1,22 @@
+// A DC on a 640 x 400 recording surface, released after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/device_context.h"
+#include "platform/gdi.h"
+#include "platform/headless/headless_surface.h"
+
+class SurfaceDcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hdc = platform::CreateSurfaceDC(surface);
+        ASSERT_NE(hdc, 0);
+    }
+    void TearDown() override { DeleteDC(hdc); }
+
+    platform::headless::DrawingLog& log() { return surface.log(); }
+
+    platform::headless::HeadlessSurface surface;
+    HDC hdc = 0;
+};
