@@ -49,11 +49,6 @@ public:
     void setDocumentName(const QString& name) override { writer_.setTitle(name); }
     bool startNextPage() override { return writer_.newPage(); }
 
-    void abandon(QPainter& painter) override {
-        painter.end();
-        removeTemporary();
-    }
-
     bool finish(QPainter& painter) override {
         const bool written = painter.end() && file_->flush() && file_->error() == QFileDevice::NoError;
         file_->close();

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_print_job.h"
 
+#include <QPainter>
+
 #include "platform/qt/cp1252.h"
 #include "platform/win_types.h"
 
@@ -27,16 +29,10 @@ int QtPrintJob::newFrame(const std::function<bool()>& keepGoing) {
     if (state_ != State::Started) {
         return SP_ERROR;
     }
-    const bool pageReady = painter_.isActive() ? target_->startNextPage() : painter_.begin(&target_->device());
-    if (!pageReady) {
-        abandon();
-        return SP_ERROR;
-    }
-    if (!page_.replay(painter_, keepGoing)) {
+    if (!page_.handOver(keepGoing)) {
         abandon();
         return SP_APPABORT;
     }
-    page_.clear();
     return 1;
 }
 
@@ -45,21 +41,29 @@ int QtPrintJob::endDoc() {
         return SP_ERROR;
     }
     state_ = State::Over;
-    if (!painter_.isActive()) {
-        target_->discard();  // no page was handed over: there is nothing to deliver
+    if (page_.pagesHandedOver() == 0) {
+        target_->discard();  // nothing to deliver
         return 1;
     }
-    return target_->finish(painter_) ? 1 : SP_ERROR;
+    const bool delivered = paintAndDeliver();
+    page_.clear();
+    return delivered ? 1 : SP_ERROR;
+}
+
+bool QtPrintJob::paintAndDeliver() {
+    QPainter painter;
+    if (!painter.begin(&target_->device())) {
+        target_->discard();
+        return false;
+    }
+    page_.paintPages(painter, [this] { return target_->startNextPage(); });
+    return target_->finish(painter);
 }
 
 void QtPrintJob::abandon() {
     state_ = State::Over;
-    if (painter_.isActive()) {
-        target_->abandon(painter_);
-    } else {
-        target_->discard();
-    }
     page_.clear();
+    target_->discard();
 }
 
 }  // namespace platform::qt

@@ -1,9 +1,9 @@
 // The escapes of one print job on a Qt print target: start, hand over each page, end.
+// The pages are painted on the target when the job ends: Qt's print engines cannot take back a
+// page once painted, so an abandoned job must never have reached them.
 #pragma once
 
 #include <memory>
-
-#include <QPainter>
 
 #include "platform/print_device.h"
 #include "platform/qt/qt_print_page.h"
@@ -29,10 +29,10 @@ private:
     enum class State { Open, Started, Over };
 
     void abandon();
+    bool paintAndDeliver();
 
     std::unique_ptr<QtPrintTarget> target_;
     QtPrintPage page_;
-    QPainter painter_;
     State state_ = State::Open;
 };
 

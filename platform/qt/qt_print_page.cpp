@@ -7,7 +7,7 @@
 
 namespace platform::qt {
 namespace {
-// Often enough for a prompt cancel, rarely enough to cost nothing.
+// A page of the chart is a few hundred operations: a cancel is seen within a few of them.
 constexpr size_t kOperationsPerCheck = 16;
 }  // namespace
 
@@ -22,10 +22,10 @@ FontMetrics QtPrintPage::fontMetrics(const FontRequest& font) { return fonts_.me
 
 int QtPrintPage::textWidth(const FontRequest& font, std::string_view text) { return fonts_.textWidth(font, text); }
 
-void QtPrintPage::fillRect(DeviceRect rect, uint32_t colorref) { operations_.emplace_back(Fill{rect, colorref}); }
+void QtPrintPage::fillRect(DeviceRect rect, uint32_t colorref) { drawing_.emplace_back(Fill{rect, colorref}); }
 
 void QtPrintPage::drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
-    operations_.emplace_back(Line{from, to, penWidth, colorref});
+    drawing_.emplace_back(Line{from, to, penWidth, colorref});
 }
 
 void QtPrintPage::drawText(const TextRun& run) {
@@ -36,18 +36,37 @@ void QtPrintPage::drawText(const TextRun& run) {
               run.font != nullptr ? *run.font : FontRequest{},
               run.colorref,
               run.clip != nullptr ? std::optional<DeviceRect>(*run.clip) : std::nullopt};
-    operations_.emplace_back(std::move(text));
+    drawing_.emplace_back(std::move(text));
 }
 
-bool QtPrintPage::replay(QPainter& painter, const std::function<bool()>& keepGoing) {
+bool QtPrintPage::handOver(const std::function<bool()>& keepGoing) {
     auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
-    for (size_t i = 0; i < operations_.size(); ++i) {
-        if (i % kOperationsPerCheck == 0 && !goOn()) {
-            return false;
-        }
-        paint(painter, operations_[i]);
+    bool going = true;
+    for (size_t done = 0; going && done < drawing_.size(); done += kOperationsPerCheck) {
+        going = goOn();
     }
-    return goOn();
+    going = going && goOn();
+    if (going) {
+        pages_.push_back(std::move(drawing_));
+    }
+    drawing_.clear();
+    return going;
+}
+
+void QtPrintPage::paintPages(QPainter& painter, const std::function<bool()>& startNextPage) {
+    for (size_t page = 0; page < pages_.size(); ++page) {
+        if (page > 0 && !startNextPage()) {
+            return;
+        }
+        for (const Operation& operation : pages_[page]) {
+            paint(painter, operation);
+        }
+    }
+}
+
+void QtPrintPage::clear() {
+    drawing_.clear();
+    pages_.clear();
 }
 
 void QtPrintPage::paint(QPainter& painter, const Operation& operation) {

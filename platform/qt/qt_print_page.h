@@ -1,4 +1,5 @@
-// A printer's page: measured on the printer, its drawing kept until the page is handed over.
+// A printer's page, measured on the printer, and the pages of the job handed over so far.
+// Nothing reaches the printer before the job ends: a job abandoned midway prints nothing.
 #pragma once
 
 #include <functional>
@@ -32,10 +33,13 @@ public:
     void drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) override;
     void drawText(const TextRun& run) override;
 
-    // Paints the kept drawing, asking keepGoing every few operations and once more at the end.
-    // False as soon as keepGoing answers false.
-    bool replay(QPainter& painter, const std::function<bool()>& keepGoing);
-    void clear() { operations_.clear(); }
+    // Adds the page drawn so far to the job, asking keepGoing every few operations and once
+    // more at the end. False, and the page dropped, as soon as keepGoing answers false.
+    bool handOver(const std::function<bool()>& keepGoing);
+    size_t pagesHandedOver() const { return pages_.size(); }
+    // Paints the pages handed over; startNextPage comes before each page after the first.
+    void paintPages(QPainter& painter, const std::function<bool()>& startNextPage);
+    void clear();
 
 private:
     struct Fill {
@@ -58,6 +62,7 @@ private:
         std::optional<DeviceRect> clip;
     };
     using Operation = std::variant<Fill, Line, Text>;
+    using Drawing = std::vector<Operation>;
 
     void paint(QPainter& painter, const Operation& operation);
 
@@ -66,7 +71,8 @@ private:
     int dpiX_;
     int dpiY_;
     QtFontCache fonts_;
-    std::vector<Operation> operations_;
+    Drawing drawing_;
+    std::vector<Drawing> pages_;
 };
 
 }  // namespace platform::qt

@@ -16,11 +16,10 @@ public:
     virtual void setDocumentName(const QString& name) = 0;
     // Before the second and later pages, with the painter active.
     virtual bool startNextPage() = 0;
-    // The painter is active: end it so that nothing of the job comes out.
-    virtual void abandon(QPainter& painter) = 0;
-    // The painter is active: end it and deliver the document. False when delivery failed.
+    // The painter is active with every page painted: end it and deliver the document.
+    // False when delivery failed.
     virtual bool finish(QPainter& painter) = 0;
-    // No page was ever painted: drop whatever was prepared.
+    // The job ends without a document (abandoned, or no page): drop whatever was prepared.
     virtual void discard() = 0;
 };
 

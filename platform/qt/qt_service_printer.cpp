@@ -24,14 +24,10 @@ public:
     void setDocumentName(const QString& name) override { printer_.setDocName(name); }
     bool startNextPage() override { return printer_.newPage(); }
 
-    void abandon(QPainter& painter) override {
-        printer_.abort();
-        painter.end();
-    }
-
+    // Ending the painter hands the document to the print service.
     bool finish(QPainter& painter) override { return painter.end() && printer_.printerState() != QPrinter::Error; }
 
-    void discard() override {}
+    void discard() override {}  // the printer was never painted on: nothing was sent
 
 private:
     QPrinter printer_;

@@ -1,9 +1,6 @@
 // The back end's choice of surface and printer.
 #include "platform/qt/qt_drawing_backend.h"
-#include "platform/qt/qt_image_surface.h"
 #include "qt_test_support.h"
-
-#include <QTemporaryDir>
 
 namespace {
 class BackendTest : public QtTest {};
@@ -13,15 +10,16 @@ TEST_F(BackendTest, ImageSurfacesAreQtImagesAtTheirPixelRatio) {
     auto surface = backend->createImageSurface(64, 32, 2.0);
     auto* image = dynamic_cast<platform::qt::QtImageSurface*>(surface.get());
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->image().size(), QSize(128, 64));
+    EXPECT_EQ(image->image().width(), 128);
+    EXPECT_EQ(image->image().height(), 64);
     EXPECT_EQ(image->image().devicePixelRatio(), 2.0);
     EXPECT_EQ(CountNonWhite(image->image()), 0);
 }
 
 TEST_F(BackendTest, PrintersByDriverAndName) {
     auto backend = MakeQtDrawingBackend();
-    QTemporaryDir dir;
-    const std::string port = dir.filePath("out.pdf").toStdString();
+    ScratchDir dir;
+    const std::string port = dir.file("out.pdf");
     EXPECT_TRUE(backend->openPrinter("PDF", "PDF", port));
     EXPECT_FALSE(backend->openPrinter("CUPS", "No Such Printer Here", port));
     EXPECT_FALSE(backend->openPrinter("CUPS", "", port));

@@ -1,9 +1,6 @@
 // Fonts in device pixels: the desktop font, the page's faces and sizes, Windows-1252 text.
 #include <cstdlib>
 
-#include <QFontInfo>
-#include <QFontMetrics>
-
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_fonts.h"
 #include "qt_test_support.h"
@@ -32,8 +29,16 @@ TEST_F(FontsTest, SystemFontIsTheDesktopFontInPixels) {
 struct FaceCase {
     const char* face;
     uint8_t pitchAndFamily;
-    const char* resolvedFamily;
+    const char* installedFace;
 };
+
+// Same widths of a long text and the same metrics: the same face.
+void ExpectSameFace(QtFontCache& fonts, const FontRequest& a, const FontRequest& b) {
+    const char* sample = "Pedigree Chart of Quellenbrockart, born 12 Mar 1790";
+    EXPECT_EQ(fonts.textWidth(a, sample), fonts.textWidth(b, sample));
+    EXPECT_EQ(fonts.metrics(a).ascent, fonts.metrics(b).ascent);
+    EXPECT_EQ(fonts.metrics(a).descent, fonts.metrics(b).descent);
+}
 
 TEST_F(FontsTest, CellHeightsComeOutAsAskedInTheFacesOfThePage) {
     const FaceCase faces[] = {{"Times New Roman", 0x12, "Liberation Serif"}, {"Helv", 0x22, "Liberation Sans"}};
@@ -45,9 +50,12 @@ TEST_F(FontsTest, CellHeightsComeOutAsAskedInTheFacesOfThePage) {
             const platform::FontMetrics m = fonts.metrics(request);
             EXPECT_EQ(m.height, m.ascent + m.descent);
             EXPECT_LE(std::abs(m.height - height), 1);
-            EXPECT_EQ(QFontInfo(fonts.font(request)).family(), f.resolvedFamily);
+            ExpectSameFace(fonts, request, PageFont(height, f.installedFace, f.pitchAndFamily));
         }
     }
+    const char* sample = "Pedigree Chart";
+    EXPECT_NE(fonts.textWidth(PageFont(70, "Helv", 0x22), sample),
+              fonts.textWidth(PageFont(70, "Times New Roman", 0x12), sample));
 }
 
 TEST_F(FontsTest, NegativeHeightIsTheCharacterHeight) {
@@ -72,7 +80,9 @@ TEST_F(FontsTest, AttributesReachTheFont) {
     EXPECT_TRUE(font.underline());
     EXPECT_TRUE(font.strikeOut());
     EXPECT_EQ(font.styleHint(), QFont::Serif);
-    EXPECT_EQ(QFontInfo(font).family(), "DejaVu Serif");
+    FontRequest named = request;
+    named.face = "DejaVu Serif";  // what fontconfig gives for "serif" here
+    ExpectSameFace(fonts, request, named);
     // A different request is a different font; the same request is the cached one.
     EXPECT_FALSE(fonts.font(PageFont(20, "", 0x12)).italic());
     EXPECT_EQ(&fonts.font(request), &font);

@@ -1,8 +1,7 @@
 // The "PDF" printer: pages read back with poppler, and a file only once the job has ended.
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "pdf_reader.h"
 #include "platform/qt/qt_pdf_printer.h"
@@ -16,17 +15,16 @@ using platform::qt::OpenQtPdfPrinter;
 
 namespace {
 constexpr double kTolerance = 0.3;  // points
+const std::vector<std::string> kJustThePage{"page.pdf"};
 
-class PdfPrinterTest : public QtTest {
-protected:
-    QString port(const char* name = "page.pdf") const { return dir.filePath(QString::fromLatin1(name)); }
-    std::unique_ptr<PrintDevice> open(const QString& path) const { return OpenQtPdfPrinter(path.toStdString()); }
-    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
-    QTemporaryDir dir;
-};
+bool Mentions(const std::string& text, const char* pattern) { return std::regex_search(text, std::regex(pattern)); }
 
-const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {
+const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& text) {
     for (const PdfWord& w : words) {
         if (w.text == text) {
             return &w;
@@ -35,8 +33,15 @@ const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) 
     return nullptr;
 }
 
+class PdfPrinterTest : public QtTest {
+protected:
+    std::string port() const { return dir.file("page.pdf"); }
+
+    ScratchDir dir;
+};
+
 TEST_F(PdfPrinterTest, PageIsA4AtTwoHundredFiftyFourDotsPerInch) {
-    auto printer = open(port());
+    auto printer = OpenQtPdfPrinter(port());
     ASSERT_TRUE(printer);
     EXPECT_EQ(printer->page().dpiX(), 254);
     EXPECT_EQ(printer->page().dpiY(), 254);
@@ -45,7 +50,7 @@ TEST_F(PdfPrinterTest, PageIsA4AtTwoHundredFiftyFourDotsPerInch) {
 }
 
 TEST_F(PdfPrinterTest, TextLandsAtItsDevicePositionInTheLiberationFaces) {
-    auto printer = open(port());
+    auto printer = OpenQtPdfPrinter(port());
     ASSERT_TRUE(printer);
     const FontRequest title = PageFont(70, "Helv", 0x22);
     const FontRequest name = PageFont(50, "Times New Roman", 0x12);
@@ -65,57 +70,63 @@ TEST_F(PdfPrinterTest, TextLandsAtItsDevicePositionInTheLiberationFaces) {
     EXPECT_NEAR(pedigree->xMin, 19.0 * kPointsPerMillimetre, kTolerance);
     // poppler's box reaches the font's descent below the baseline.
     EXPECT_NEAR(pedigree->yMax, (500 + titleDescent) * 0.1 * kPointsPerMillimetre, kTolerance);
-    const PdfWord* francois = FindWord(words, QString::fromUtf8("François"));
+    const PdfWord* francois = FindWord(words, "Fran\xC3\xA7ois");  // UTF-8
     ASSERT_NE(francois, nullptr);
     EXPECT_NEAR(francois->xMin, 26.0 * kPointsPerMillimetre, kTolerance);
 
-    const QString fonts = ReadPdfFonts(port());
-    EXPECT_TRUE(fonts.contains("LiberationSans")) << fonts.toStdString();
-    EXPECT_TRUE(fonts.contains("LiberationSerif")) << fonts.toStdString();
-    const QString info = ReadPdfInfo(port());
-    EXPECT_TRUE(info.contains(QRegularExpression("Title: +PAF Pedigree"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    EXPECT_EQ(entries(), QStringList{"page.pdf"});
+    const std::string fonts = ReadPdfFonts(port());
+    EXPECT_TRUE(Mentions(fonts, "LiberationSans")) << fonts;
+    EXPECT_TRUE(Mentions(fonts, "LiberationSerif")) << fonts;
+    const std::string info = ReadPdfInfo(port());
+    EXPECT_TRUE(Mentions(info, "Title: +PAF Pedigree")) << info;
+    EXPECT_TRUE(Mentions(info, "Pages: +1\n")) << info;
+    EXPECT_TRUE(Mentions(info, "\\(A4\\)")) << info;
+    EXPECT_EQ(dir.entries(), kJustThePage);
+}
+
+TEST_F(PdfPrinterTest, EachFrameIsOnePage) {
+    auto printer = OpenQtPdfPrinter(port());
+    ASSERT_TRUE(printer);
+    ASSERT_GT(printer->startDoc("PAF Pedigree"), 0);
+    const FontRequest font = PageFont(30, "Helv", 0x22);
+    for (const char* text : {"First", "Second"}) {
+        printer->page().drawText(TextRun{{100, 100}, {100, 100}, 24, text, &font, 0, nullptr});
+        ASSERT_GT(printer->newFrame([] { return true; }), 0);
+    }
+    ASSERT_GT(printer->endDoc(), 0);
+    EXPECT_TRUE(Mentions(ReadPdfInfo(port()), "Pages: +2\n"));
+    const std::vector<PdfWord> words = ReadPdfWords(port());
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "First");
+    EXPECT_EQ(words[1].text, "Second");
 }
 
 TEST_F(PdfPrinterTest, TheFileUnderThePortNameChangesOnlyWhenTheJobEnds) {
-    {
-        QFile old(port());
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
-    auto printer = open(port());
+    std::ofstream(port()) << "old";
+    auto printer = OpenQtPdfPrinter(port());
     ASSERT_TRUE(printer);
     ASSERT_GT(printer->startDoc("PAF Pedigree"), 0);
     printer->page().drawLine({100, 100}, {800, 100}, 4, 0);
     ASSERT_GT(printer->newFrame([] { return true; }), 0);
-    QFile before(port());
-    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-    EXPECT_EQ(before.readAll(), "old");
+    EXPECT_EQ(Contents(port()), "old");
 
     ASSERT_GT(printer->endDoc(), 0);
-    QFile after(port());
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(after.readAll().startsWith("%PDF"));
-    EXPECT_EQ(entries(), QStringList{"page.pdf"});
+    EXPECT_EQ(Contents(port()).substr(0, 4), "%PDF");
+    EXPECT_EQ(dir.entries(), kJustThePage);
 }
 
 TEST_F(PdfPrinterTest, APortThatCannotBeCreatedGivesNoPrinterAndNoFile) {
-    {
-        QFile plain(port("plain"));
-        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    }
-    const QString ports[] = {dir.filePath("missing/page.pdf"), dir.filePath("plain/page.pdf"), dir.path(), ""};
-    for (const QString& p : ports) {
-        SCOPED_TRACE(p.toStdString());
-        EXPECT_FALSE(open(p));
-        EXPECT_EQ(entries(), QStringList{"plain"});
+    std::ofstream(dir.file("plain")) << "";
+    const std::string ports[] = {dir.file("missing/page.pdf"), dir.file("plain/page.pdf"), dir.path().string(), ""};
+    for (const std::string& p : ports) {
+        SCOPED_TRACE(p);
+        EXPECT_FALSE(OpenQtPdfPrinter(p));
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"plain"});
     }
 }
 
 TEST_F(PdfPrinterTest, AnAbandonedJobLeavesNoFile) {
-    auto printer = open(port());
+    auto printer = OpenQtPdfPrinter(port());
     ASSERT_TRUE(printer);
     ASSERT_GT(printer->startDoc("PAF Pedigree"), 0);
     const FontRequest font = PageFont(30, "Helv", 0x22);
@@ -126,18 +137,18 @@ TEST_F(PdfPrinterTest, AnAbandonedJobLeavesNoFile) {
     EXPECT_EQ(printer->newFrame([&calls] { return ++calls < 2; }), SP_APPABORT);
     EXPECT_EQ(calls, 2);
     EXPECT_LT(printer->endDoc(), 0);
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(dir.entries().empty());
 
-    auto unfinished = open(port());
+    auto unfinished = OpenQtPdfPrinter(port());
     ASSERT_TRUE(unfinished);
     ASSERT_GT(unfinished->startDoc("PAF Pedigree"), 0);
     ASSERT_GT(unfinished->newFrame([] { return true; }), 0);
     unfinished.reset();
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(dir.entries().empty());
 }
 
 TEST_F(PdfPrinterTest, EscapesOutOfOrderFail) {
-    auto printer = open(port());
+    auto printer = OpenQtPdfPrinter(port());
     ASSERT_TRUE(printer);
     EXPECT_LT(printer->newFrame([] { return true; }), 0);
     EXPECT_LT(printer->endDoc(), 0);
