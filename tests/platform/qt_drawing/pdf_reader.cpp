@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 namespace {
@@ -63,3 +65,22 @@ std::vector<PdfWord> ReadPdfWords(const std::string& path) {
 std::string ReadPdfFonts(const std::string& path) { return Run(PDFFONTS_PROGRAM, {path}); }
 
 std::string ReadPdfInfo(const std::string& path) { return Run(PDFINFO_PROGRAM, {path}); }
+
+GrayPage RenderPdfPage(const std::string& path, int dpi, const std::string& scratchPrefix) {
+    GrayPage page;
+    Run(PDFTOPPM_PROGRAM, {"-r", std::to_string(dpi), "-gray", "-aa", "no", "-aaVector", "no", "-singlefile", path,
+                           scratchPrefix});
+    std::ifstream in(scratchPrefix + ".pgm", std::ios::binary);
+    std::string magic;
+    int maxLevel = 0;
+    in >> magic >> page.width >> page.height >> maxLevel;
+    in.get();  // the one blank after the header
+    if (magic != "P5" || maxLevel != 255 || page.width <= 0 || page.height <= 0) {
+        return GrayPage{};
+    }
+    page.levels.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (page.levels.size() != static_cast<size_t>(page.width) * page.height) {
+        return GrayPage{};
+    }
+    return page;
+}
