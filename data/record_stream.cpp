@@ -1,0 +1,59 @@
+// One pread fills a window that starts at the requested position, so the fields of a record,
+// read in increasing order, come from a single read. Nothing is kept between passes.
+#include "data/record_stream.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/kernel.h"
+
+namespace {
+constexpr uint32_t WINDOW_SIZE = 512;
+}
+
+struct RECORD_STREAM {
+    HFILE hFile;
+    uint32_t dwWindowStart;
+    uint32_t cbWindow;  // bytes of the file held, fewer at its end
+    BYTE abWindow[WINDOW_SIZE];
+};
+
+RECORD_STREAM* OpenRecordStream(HFILE file) {
+    if (file < 0) return nullptr;
+    RECORD_STREAM* stream = new RECORD_STREAM;
+    stream->hFile = file;
+    stream->dwWindowStart = 0;
+    stream->cbWindow = 0;
+    return stream;
+}
+
+void CloseRecordStream(RECORD_STREAM* stream) {
+    if (stream == nullptr) return;
+    _lclose(stream->hFile);
+    delete stream;
+}
+
+static BOOL WindowHolds(const RECORD_STREAM* stream, uint32_t position, uint16_t count) {
+    return position >= stream->dwWindowStart &&
+           static_cast<uint64_t>(position) + count <=
+               static_cast<uint64_t>(stream->dwWindowStart) + stream->cbWindow;
+}
+
+static void FillWindow(RECORD_STREAM* stream, uint32_t position) {
+    ssize_t got;
+    do {
+        got = pread(stream->hFile, stream->abWindow, WINDOW_SIZE, static_cast<off_t>(position));
+    } while (got < 0 && errno == EINTR);
+    stream->dwWindowStart = position;
+    stream->cbWindow = got > 0 ? static_cast<uint32_t>(got) : 0;
+}
+
+BOOL ReadRecordBytes(RECORD_STREAM* stream, uint32_t position, BYTE* bytes, uint16_t count) {
+    if (stream == nullptr || count > WINDOW_SIZE) return FALSE;
+    if (!WindowHolds(stream, position, count)) FillWindow(stream, position);
+    if (!WindowHolds(stream, position, count)) return FALSE;
+    std::memcpy(bytes, stream->abWindow + (position - stream->dwWindowStart), count);
+    return TRUE;
+}

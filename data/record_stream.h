@@ -1,0 +1,15 @@
+// A small buffered read-only stream over a file handle, for positioned reads of a few bytes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+struct RECORD_STREAM;
+
+// A stream over an open handle; nullptr for the handle -1. Closing the stream closes the handle.
+RECORD_STREAM* OpenRecordStream(HFILE file);
+void CloseRecordStream(RECORD_STREAM* stream);
+
+// Copies count bytes from the file's byte position into bytes. TRUE only when all of them exist.
+BOOL ReadRecordBytes(RECORD_STREAM* stream, uint32_t position, BYTE* bytes, uint16_t count);
