@@ -5,11 +5,27 @@
 
 #include "platform/win_types.h"
 
-// Window classes and windows.
-BOOL RegisterClass(const WNDCLASS* wndClass);
+// Window styles that decide a frame's system menu (WS_OVERLAPPEDWINDOW holds all three).
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+
+// WM_LBUTTONDOWN's wParam: the left button is down.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+
+// Menu items addressed by their position in the menu instead of their command id.
+constexpr UINT MF_BYPOSITION = 0x0400;
+
+// Window classes and windows. Class names match without regard to case.
+BOOL RegisterClass(const WNDCLASS* wndClass);  // 0 for a null or numeric name, no procedure, or a name in use
+BOOL UnregisterClass(const char* className, HINSTANCE instance);  // refused while windows of it live
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int16_t x, int16_t y,
                   int16_t width, int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
                   const void* param);
+// The CREATESTRUCT that WM_CREATE's lParam identifies (LPARAM cannot hold a pointer); valid only
+// while that WM_CREATE is handled, nullptr for any other value.
+const CREATESTRUCT* CreateStructFromParam(LPARAM lParam);
 BOOL ShowWindow(HWND hwnd, int16_t cmdShow);
 void UpdateWindow(HWND hwnd);
 BOOL DestroyWindow(HWND hwnd);

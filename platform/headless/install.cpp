@@ -1,0 +1,22 @@
+#include "platform/headless/install.h"
+
+#include "platform/window_system.h"
+
+namespace platform::headless {
+
+HeadlessSession::HeadlessSession()
+    : drawing_(MakeHeadlessDrawingBackend()), windows_(std::make_shared<HeadlessWindows>()) {
+    ResetWindowSystem();
+    SetDrawingBackend(drawing_);
+    SetWindowBackend(windows_);
+}
+
+HeadlessSession::~HeadlessSession() {
+    ResetWindowSystem();
+    SetWindowBackend(nullptr);
+    SetDrawingBackend(nullptr);
+}
+
+std::unique_ptr<HeadlessSession> Install() { return std::make_unique<HeadlessSession>(); }
+
+}  // namespace platform::headless

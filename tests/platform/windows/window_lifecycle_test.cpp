@@ -1,0 +1,225 @@
+// Classes, creation with WM_CREATE, default geometry, destruction and the handle tables.
+#include <cstring>
+
+#include "platform/window_system.h"
+#include "tests/platform/windows/window_fixture.h"
+
+namespace {
+
+LRESULT PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(WindowTest, RegisterClassRefusesNullNumericAndTakenNames) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = &PlainProc;
+    EXPECT_EQ(RegisterClass(nullptr), 0);
+    wc.lpszClassName = nullptr;
+    EXPECT_EQ(RegisterClass(&wc), 0);
+    wc.lpszClassName = MAKEINTRESOURCE(5);
+    EXPECT_EQ(RegisterClass(&wc), 0);
+    wc.lpszClassName = "TESTCLASS";  // taken, whatever the case
+    EXPECT_EQ(RegisterClass(&wc), 0);
+    wc.lpszClassName = "Other";
+    wc.lpfnWndProc = nullptr;
+    EXPECT_EQ(RegisterClass(&wc), 0);
+    wc.lpfnWndProc = &PlainProc;
+    EXPECT_NE(RegisterClass(&wc), 0);
+}
+
+TEST_F(WindowTest, UnregisterClassWaitsUntilNoWindowOfItLives) {
+    const HWND hwnd = MakeWindow();
+    EXPECT_EQ(UnregisterClass("testclass", 1), 0);
+    DestroyWindow(hwnd);
+    EXPECT_NE(UnregisterClass("testclass", 1), 0);
+    EXPECT_EQ(MakeWindow(), 0);
+}
+
+TEST_F(WindowTest, CreateWindowSendsWmCreateWithItsCreateStruct) {
+    static int creationData = 7;
+    CREATESTRUCT seen{};
+    LPARAM createParam = 0;
+    handler() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_CREATE) {
+            createParam = lParam;
+            seen = *CreateStructFromParam(lParam);
+            EXPECT_NE(GetMenu(hwnd), 0);  // the class's menu is already there
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    };
+    const HWND hwnd = CreateWindow(kClassName, "Title", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0,
+                                   0, 9, &creationData);
+    ASSERT_NE(hwnd, 0);
+    ASSERT_EQ(Received(WM_CREATE).size(), 1u);
+    EXPECT_EQ(Received(WM_CREATE)[0].hwnd, hwnd);
+    EXPECT_EQ(seen.lpCreateParams, &creationData);
+    EXPECT_EQ(seen.hInstance, 9);
+    EXPECT_EQ(seen.style, static_cast<LONG>(WS_OVERLAPPEDWINDOW));
+    EXPECT_STREQ(seen.lpszName, "Title");
+    EXPECT_EQ(seen.hMenu, GetMenu(hwnd));
+    // Outside its WM_CREATE the parameter names nothing.
+    EXPECT_EQ(CreateStructFromParam(createParam), nullptr);
+    EXPECT_EQ(CreateStructFromParam(0), nullptr);
+    char title[16];
+    EXPECT_EQ(GetWindowText(hwnd, title, sizeof title), 5);
+    EXPECT_STREQ(title, "Title");
+    EXPECT_EQ(windows().frame(hwnd)->title, "Title");
+}
+
+TEST_F(WindowTest, CreationFailsForUnknownClassBadParentOrRefusedCreate) {
+    const platform::WindowSystemCounts before = platform::CurrentWindowSystemCounts();
+    EXPECT_EQ(CreateWindow("NoSuchClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);
+    EXPECT_EQ(CreateWindow(kClassName, "", WS_CHILD, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);  // a child needs a parent
+    EXPECT_EQ(CreateWindow(kClassName, "", 0, 0, 0, 10, 10, 0x7777, 0, 1, nullptr), 0);
+    handler() = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        return message == WM_CREATE ? -1 : DefWindowProc(hwnd, message, wParam, lParam);
+    };
+    EXPECT_EQ(MakeWindow(), 0);
+    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+    EXPECT_EQ(platform::CurrentWindowSystemCounts(), before);
+}
+
+TEST_F(WindowTest, CreationNeedsBothBackEnds) {
+    platform::SetWindowBackend(nullptr);
+    EXPECT_EQ(MakeWindow(), 0);
+    EXPECT_EQ(platform::CurrentWindowSystemCounts().windows, 0u);
+}
+
+struct DefaultSizeCase {
+    int screenWidth;
+    int screenHeight;
+    int width;
+    int height;
+};
+
+class DefaultSizeTest : public WindowTest, public ::testing::WithParamInterface<DefaultSizeCase> {};
+
+TEST_P(DefaultSizeTest, UseDefaultGivesTwoThirdsOfTheScreenWithinLimits) {
+    const DefaultSizeCase& c = GetParam();
+    windows().screenArea = platform::ScreenArea{0, 0, c.screenWidth, c.screenHeight, 1.0};
+    const HWND hwnd =
+        CreateWindow(kClassName, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 1, nullptr);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.left, 0);
+    EXPECT_EQ(client.top, 0);
+    EXPECT_EQ(client.right, c.width);
+    EXPECT_EQ(client.bottom, c.height);
+    const platform::FrameSpec& spec = windows().frame(hwnd)->spec;
+    EXPECT_EQ(spec.x, (c.screenWidth - c.width) / 2);
+    EXPECT_EQ(spec.y, (c.screenHeight - c.height) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DefaultSizeTest,
+                         ::testing::Values(DefaultSizeCase{1920, 1080, 1280, 720},
+                                           DefaultSizeCase{800, 600, 640, 480},  // at least 640 x 480
+                                           DefaultSizeCase{600, 400, 600, 400}   // but never beyond the screen
+                                           ));
+
+TEST_F(WindowTest, DestroyWindowSendsWmDestroyTakesChildrenAndFreesEverything) {
+    const platform::WindowSystemCounts before = platform::CurrentWindowSystemCounts();
+    const HWND parent = MakeShownWindow();
+    const HWND child = CreateWindow(kClassName, "", WS_CHILD, 0, 0, 10, 10, parent, 5, 1, nullptr);
+    const HWND owned = CreateWindow(kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 50, parent, 0, 1,
+                                    nullptr);
+    ASSERT_NE(child, 0);
+    ASSERT_NE(owned, 0);
+    EXPECT_EQ(GetParent(child), parent);
+    EXPECT_EQ(GetParent(owned), parent);
+    EXPECT_EQ(platform::CurrentWindowSystemCounts().windows, before.windows + 3);
+    PostMessage(parent, WM_USER, 0, 0);
+
+    EXPECT_NE(DestroyWindow(parent), 0);
+
+    // The owned window goes first, then the parent's WM_DESTROY, then its child's.
+    const auto destroyed = Received(WM_DESTROY);
+    ASSERT_EQ(destroyed.size(), 3u);
+    EXPECT_EQ(destroyed[0].hwnd, owned);
+    EXPECT_EQ(destroyed[1].hwnd, parent);
+    EXPECT_EQ(destroyed[2].hwnd, child);
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_EQ(windows().frame(parent), nullptr);
+    EXPECT_EQ(platform::CurrentWindowSystemCounts(), before);  // windows, menus and queued messages
+    EXPECT_EQ(DestroyWindow(parent), 0);
+}
+
+TEST_F(WindowTest, StaleHandlesDoNothingAndGiveZero) {
+    const HWND hwnd = MakeWindow();
+    DestroyWindow(hwnd);
+    char text[8] = "x";
+    RECT rect{1, 2, 3, 4};
+    EXPECT_EQ(SendMessage(hwnd, WM_USER, 0, 0), 0);
+    EXPECT_EQ(PostMessage(hwnd, WM_USER, 0, 0), FALSE);
+    EXPECT_EQ(ShowWindow(hwnd, SW_SHOW), FALSE);
+    EXPECT_EQ(GetWindowText(hwnd, text, sizeof text), 0);
+    EXPECT_STREQ(text, "");
+    GetClientRect(hwnd, &rect);
+    EXPECT_EQ(rect.right, 0);
+    EXPECT_EQ(GetDC(hwnd), 0);
+    EXPECT_EQ(GetMenu(hwnd), 0);
+    EXPECT_EQ(GetSystemMenu(hwnd, FALSE), 0);
+    EXPECT_EQ(EnableWindow(hwnd, FALSE), FALSE);
+    EXPECT_EQ(GetParent(hwnd), 0);
+    PAINTSTRUCT paint;
+    EXPECT_EQ(BeginPaint(hwnd, &paint), 0);
+    EXPECT_EQ(paint.hdc, 0);
+}
+
+TEST_F(WindowTest, WindowTextGoesThroughTheProcedureAndIsCutToTheBuffer) {
+    const HWND hwnd = MakeWindow();
+    SetWindowText(hwnd, "Kinlook - [/home/user/db]");
+    EXPECT_EQ(Received(WM_SETTEXT).size(), 1u);
+    EXPECT_EQ(windows().frame(hwnd)->title, "Kinlook - [/home/user/db]");
+    char small[8];
+    EXPECT_EQ(GetWindowText(hwnd, small, sizeof small), 7);
+    EXPECT_STREQ(small, "Kinlook");
+    EXPECT_EQ(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0), 25);
+}
+
+TEST_F(WindowTest, LoadIconFindsProgramIconsAndTheStockIcon) {
+    static constexpr std::array<uint8_t, 4> kSvg = {'<', 's', 'v', 'g'};
+    static constexpr std::array<ICON_RESOURCE, 1> kIcons = {{{"AppIcon", kSvg}}};
+    static const RESOURCE_TABLE kTable{kTestMenus, {}, kIcons};
+    RegisterResources(&kTable);
+    const HICON icon = LoadIcon(1, "appicon");
+    EXPECT_NE(icon, 0);
+    EXPECT_EQ(LoadIcon(1, "APPICON"), icon);
+    EXPECT_EQ(LoadIcon(1, "missing"), 0);
+    EXPECT_NE(LoadIcon(0, MAKEINTRESOURCE(IDI_APPLICATION)), 0);
+    EXPECT_NE(LoadIcon(0, MAKEINTRESOURCE(IDI_APPLICATION)), icon);
+
+    WNDCLASS wc{};
+    wc.lpfnWndProc = &PlainProc;
+    wc.hIcon = icon;
+    wc.lpszClassName = "WithIcon";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const HWND hwnd = CreateWindow("WithIcon", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 1, nullptr);
+    const auto svg = windows().frame(hwnd)->spec.iconSvg;
+    EXPECT_EQ(std::string(svg.begin(), svg.end()), "<svg");
+}
+
+}  // namespace
+
+namespace {
+
+struct PointCase {
+    int16_t x;
+    int16_t y;
+    bool inside;
+};
+
+class PtInRectTest : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(PtInRectTest, LeftAndTopAreInsideRightAndBottomOutside) {
+    const RECT rect{6, 178, 161, 195};
+    EXPECT_EQ(PtInRect(&rect, POINT{GetParam().x, GetParam().y}) != FALSE, GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PtInRectTest,
+                         ::testing::Values(PointCase{6, 178, true}, PointCase{160, 194, true},
+                                           PointCase{161, 180, false}, PointCase{10, 195, false},
+                                           PointCase{5, 180, false}, PointCase{10, 177, false}));
+
+}  // namespace
