@@ -1,0 +1,66 @@
+#include "chart/menu_help.h"
+
+#include <cstdio>
+
+#include "chart/chart_layout.h"
+#include "chart/status_line.h"
+#include "platform/gdi.h"
+#include "platform/user.h"
+
+namespace {
+
+struct MENU_HELP {
+    UINT id;
+    const char* text;
+};
+
+const MENU_HELP MenuHelpTexts[] = {
+    {10, "Allows you to search for a PAF database and open it for viewing"},
+    {18, "Shows information about the program"},
+    {19, "Closes the current database and completely exits the Kinlook"},
+    {26, "Puts the primary person in the first position on the pedigree"},
+    {21, "Puts any particular person in the first position on the pedigree"},
+    {71, "Sends a standard four generation pedigree to your printer"},
+    {101, "Automatically adjusts the number of generations to fit in the window"},
+    {102, "Always uses two generations, regardless of window size"},
+    {103, "Always uses three generations, regardless of window size"},
+    {104, "Always uses four generations, regardless of window size"},
+    {105, "Always uses five generations, regardless of window size"},
+    {106, "Always uses six generations, regardless of window size"},
+    {SC_SIZE, "Allows you to change the size of this window (you can also do this with the mouse)"},
+};
+
+constexpr UINT kMenuClosed = 0xFFFF;
+
+}  // namespace
+
+const char* MenuHelpText(UINT id) {
+    for (const MENU_HELP& help : MenuHelpTexts)
+        if (help.id == id) return help.text;
+    return nullptr;
+}
+
+LRESULT ShowMenuHelp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    char buff[100] = "";
+    int16_t iKind = kHelpNone;
+    const UINT flags = LOWORD(static_cast<uint32_t>(lParam));
+    // A popup's title carries its menu handle, which may equal a command id by chance.
+    const char* help = (flags & MF_POPUP) != 0 ? nullptr : MenuHelpText(wParam);
+    if (help != nullptr) {
+        iKind = kHelpText;
+        snprintf(buff, sizeof buff, "%s", help);
+    }
+    if (flags == kMenuClosed) iKind = kHelpBanner;
+
+    const HDC hdc = GetDC(hwnd);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    TEXTMETRIC tm{};
+    GetTextMetrics(hdc, &tm);
+    const int iTextHeight = tm.tmHeight + tm.tmExternalLeading;
+    r.top = static_cast<int16_t>(r.bottom - (iTextHeight + 1));
+    const char* text = iKind == kHelpBanner ? szBanner : iKind == kHelpText ? buff : "";
+    DrawStatusLine(hdc, static_cast<int16_t>(r.top - 1), &r, text);
+    ReleaseDC(hwnd, hdc);
+    return 0;
+}

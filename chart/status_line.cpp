@@ -1,0 +1,15 @@
+#include "chart/status_line.h"
+
+#include <cstring>
+
+#include "platform/gdi.h"
+
+void DrawStatusLine(HDC hdc, int16_t iSeparatorY, const RECT* r, const char* text) {
+    MoveTo(hdc, 0, iSeparatorY);
+    LineTo(hdc, r->right, iSeparatorY);
+    SetTextAlign(hdc, TA_BOTTOM);
+    SetBkColor(hdc, 0x00FFFFFF);
+    SetTextColor(hdc, 0x00000000);
+    ExtTextOut(hdc, 3, static_cast<int16_t>(r->bottom - 1), ETO_OPAQUE | ETO_CLIPPED, r, text,
+               static_cast<UINT>(strlen(text)), nullptr);
+}

@@ -1,0 +1,10 @@
+// The status line at the bottom of the client area: a separator and a white box with one line of text.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win_types.h"
+
+// Draws the separator at iSeparatorY with the selected pen across the box, then the box `r` filled
+// white with `text` in black, its bottom at r->bottom - 1.
+void DrawStatusLine(HDC hdc, int16_t iSeparatorY, const RECT* r, const char* text);

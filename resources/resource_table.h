@@ -1,0 +1,16 @@
+// All of the program's resources: the menu, the dialog templates and the icons.
+#pragma once
+
+#include <span>
+
+#include "platform/resources.h"
+
+const RESOURCE_TABLE* KinlookResources();
+
+// The parts of the table, one per resource file.
+extern const MENU_RESOURCE MainMenuResource;
+extern const DIALOG_RESOURCE OpenDialogResource;
+extern const DIALOG_RESOURCE GotoRINDialogResource;
+extern const DIALOG_RESOURCE AboutDialogResource;
+extern const DIALOG_RESOURCE PrintDialogResource;
+std::span<const ICON_RESOURCE> KinlookIcons();  // generated from icons/*.svg

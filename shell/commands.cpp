@@ -1,0 +1,63 @@
+#include "shell/commands.h"
+
+#include "data/pedigree_table.h"
+#include "dialogs/dialog_procs.h"
+#include "platform/kernel.h"
+#include "platform/user.h"
+#include "print/print_job.h"
+#include "shell/view_state.h"
+
+namespace {
+
+void CheckGenerations(HWND hwnd, WPARAM chosen) {
+    const HMENU hMenu = GetMenu(hwnd);
+    for (WPARAM id = kCmdGenerationsAuto; id <= kCmdGenerations6; ++id)
+        CheckMenuItem(hMenu, id, id == chosen ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void GoToRIN(HWND hwnd) {
+    lpfnGotoRINDlgProc = MakeProcInstance(GOTORINDLGPROC, hInst1);
+    if (DialogBox(hInst1, "GOTO_RIN", hwnd, lpfnGotoRINDlgProc) == 1) {
+        UPDATETAFEL(TafelOneRIN);
+        Repaint(hwnd);
+    }
+    FreeProcInstance(lpfnGotoRINDlgProc);
+}
+
+}  // namespace
+
+void Repaint(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    SendMessage(hwnd, WM_PAINT, 0, 0);
+}
+
+LRESULT DoCommand(HWND hwnd, WPARAM wParam) {
+    switch (wParam) {
+        case kCmdOpen: OpenDatabase(hwnd); break;
+        case kCmdAbout: DialogBox(hInst1, "ABOUT", hwnd, lpfnAboutDlgProc); break;
+        case kCmdExit: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
+        case kCmdGoToRIN: GoToRIN(hwnd); break;
+        case kCmdGoToPrimary:
+            TafelOneRIN = 1;
+            UPDATETAFEL(TafelOneRIN);
+            Repaint(hwnd);
+            break;
+        case kCmdPrint: return PrintPedigree(hwnd);
+        case kCmdGenerationsAuto:
+            iGenerations = 0;
+            iGenerationsAuto = 1;
+            CheckGenerations(hwnd, wParam);
+            Repaint(hwnd);
+            break;
+        default:
+            if (wParam >= kCmdGenerations2 && wParam <= kCmdGenerations6) {
+                iPreviousGenerations = iGenerations;
+                iGenerations = static_cast<int16_t>(wParam - 100);
+                iGenerationsAuto = 0;
+                CheckGenerations(hwnd, wParam);
+                Repaint(hwnd);
+            }
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The main window's menu commands and its click navigation.
+#pragma once
+
+#include "platform/win_types.h"
+
+constexpr WPARAM kCmdOpen = 10;
+constexpr WPARAM kCmdAbout = 18;
+constexpr WPARAM kCmdExit = 19;
+constexpr WPARAM kCmdGoToRIN = 21;
+constexpr WPARAM kCmdGoToPrimary = 26;
+constexpr WPARAM kCmdPrint = 71;
+constexpr WPARAM kCmdGenerationsAuto = 101;
+constexpr WPARAM kCmdGenerations2 = 102;
+constexpr WPARAM kCmdGenerations4 = 104;
+constexpr WPARAM kCmdGenerations6 = 106;
+
+// WM_COMMAND: 0 for every command but Print, whose result is the print job's.
+LRESULT DoCommand(HWND hwnd, WPARAM wParam);
+// Project, Open: the Open dialog and, on OK, the new database from RIN 1.
+void OpenDatabase(HWND hwnd);
+// WM_LBUTTONDOWN: an ancestor's name band makes that ancestor the root.
+LRESULT ClickAncestor(HWND hwnd, LPARAM lParam);
+// Invalidates the whole client area and paints it before returning.
+void Repaint(HWND hwnd);

@@ -1,0 +1,7 @@
+// The program entry and the main window's procedure.
+#pragma once
+
+#include "platform/win_types.h"
+
+int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char* lpszCmdLine, int16_t nCmdShow);
+LRESULT WINDOWPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,42 @@
+#include "platform/gdi.h"
+#include "platform/user.h"
+#include "resources/resource_names.h"
+#include "shell/kinlook.h"
+#include "shell/view_state.h"
+
+namespace {
+
+BOOL RegisterMainClass(HINSTANCE hInst) {
+    WNDCLASS wndclass{};
+    wndclass.style = CS_HREDRAW | CS_VREDRAW;
+    wndclass.lpfnWndProc = WINDOWPROC;
+    wndclass.cbClsExtra = 0;
+    wndclass.cbWndExtra = 0;
+    wndclass.hInstance = hInst;
+    wndclass.hIcon = LoadIcon(hInst, szAppIconName);
+    wndclass.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
+    wndclass.hbrBackground = GetStockObject(WHITE_BRUSH);
+    wndclass.lpszMenuName = szMainMenuName;
+    wndclass.lpszClassName = szProgName;
+    return RegisterClass(&wndclass);
+}
+
+}  // namespace
+
+int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char*, int16_t nCmdShow) {
+    // Later instances use the class of the first.
+    if (hPreInst == 0 && !RegisterMainClass(hInst)) return 0;
+
+    const HWND hwnd = CreateWindow(szProgName, "Kinlook For Windows", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
+                                   CW_USEDEFAULT, 0, 0, 0, hInst, nullptr);
+    if (hwnd == 0) return 0;
+    ShowWindow(hwnd, nCmdShow);
+    UpdateWindow(hwnd);
+
+    MSG msg{};
+    while (GetMessage(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return msg.wParam;
+}
