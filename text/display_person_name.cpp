@@ -1,0 +1,25 @@
+#include "text/display_person_name.h"
+
+#include "text/text_fits.h"
+
+namespace {
+
+// Bytes 128 to 255 stay as they are: only the letters of plain ASCII change.
+void UpperCaseInPlace(char* text) {
+    for (char* c = text; *c != '\0'; ++c)
+        if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+}
+
+}  // namespace
+
+std::string GetDisplayPersonName(HDC hdc, int16_t iTempWidth, char* Surname, const char* Given1,
+                                 const char* /*Given2*/, const char* /*Given3*/) {
+    if (Surname) UpperCaseInPlace(Surname);
+    const std::string surname = Surname ? Surname : "";
+    const std::string given = Given1 ? Given1 : "";
+
+    std::string text = given + " " + surname;
+    if (!TextFits(hdc, iTempWidth, text)) text = given.substr(0, 1) + ". " + surname;
+    if (!TextFits(hdc, iTempWidth, text)) text = surname;
+    return text;
+}
