@@ -2,27 +2,18 @@
 
 #include <cstring>
 
-#include "measuring_dc_fixture.h"
+#include "tests/platform/gdi/surface_dc_fixture.h"
+#include "tests/text/paf_dates.h"
 #include "text/display_date.h"
 
 namespace {
-
-PAFDATE Date(uint16_t day, uint16_t month, uint16_t year, uint16_t modifier = 2, uint16_t dualYear = 0) {
-    PAFDATE date{};
-    date.Day = day;
-    date.Month = month;
-    date.Year = year;
-    date.Modifier = modifier;
-    date.DualYear = dualYear;
-    return date;
-}
 
 struct DateCase {
     PAFDATE date;
     const char* expected;
 };
 
-using DisplayDateTest = MeasuringDcTest;
+using DisplayDateTest = SurfaceDcTest;
 
 TEST_F(DisplayDateTest, CalendarDatesCarryTheirPrefixDayMonthAndYear) {
     const DateCase cases[] = {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "measuring_dc_fixture.h"
+#include "tests/platform/gdi/surface_dc_fixture.h"
 #include "text/display_person_name.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct NameCase {
     const char* expected;
 };
 
-using PersonNameTest = MeasuringDcTest;
+using PersonNameTest = SurfaceDcTest;
 
 TEST_F(PersonNameTest, FallsBackFromTheFullNameToTheInitialToTheSurname) {
     const NameCase cases[] = {

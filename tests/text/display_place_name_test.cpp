@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "measuring_dc_fixture.h"
+#include "tests/platform/gdi/surface_dc_fixture.h"
 #include "text/display_place_name.h"
 
 namespace {
@@ -11,7 +11,7 @@ struct PlaceCase {
     const char* expected;
 };
 
-using PlaceNameTest = MeasuringDcTest;
+using PlaceNameTest = SurfaceDcTest;
 
 TEST_F(PlaceNameTest, FallsBackFromAllLevelsToFirstAndLastToLast) {
     const PlaceCase cases[] = {

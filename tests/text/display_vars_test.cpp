@@ -4,24 +4,16 @@
 #include <string>
 
 #include "data/pedigree_table.h"
-#include "measuring_dc_fixture.h"
+#include "tests/platform/gdi/surface_dc_fixture.h"
+#include "tests/text/paf_dates.h"
 #include "text/display_vars.h"
 
 namespace {
 
-PAFDATE Date(uint16_t day, uint16_t month, uint16_t year) {
-    PAFDATE date{};
-    date.Day = day;
-    date.Month = month;
-    date.Year = year;
-    date.Modifier = 2;
-    return date;
-}
-
-class DisplayVarsTest : public MeasuringDcTest {
+class DisplayVarsTest : public SurfaceDcTest {
 protected:
     void SetUp() override {
-        MeasuringDcTest::SetUp();
+        SurfaceDcTest::SetUp();
         for (TAFEL_INDIVIDUAL& slot : TafelIndividual) slot = TAFEL_INDIVIDUAL{};
     }
 
@@ -43,25 +35,39 @@ protected:
     }
 };
 
-TEST_F(DisplayVarsTest, AnEvenSlotGetsAllSevenStringsWithTitles) {
-    TAFEL_INDIVIDUAL& slot = Person(2);
-    UPDATEDISPLAYVARS(hdc, 154, 1, 2);
-    EXPECT_STREQ(slot.DisplayName, "John SMITH");
-    EXPECT_STREQ(slot.DisplayBirthDate, "Born: 12 Mar 1850");
-    EXPECT_STREQ(slot.DisplayBirthPlace, "Ashford, England");  // all three levels are 176 px
-    EXPECT_STREQ(slot.DisplayMarriageDate, "Married: 3 Jun 1875");
-    EXPECT_STREQ(slot.DisplayMarriagePlace, "Dover");
-    EXPECT_STREQ(slot.DisplayDeathDate, "Died: 1901");
-    EXPECT_STREQ(slot.DisplayDeathPlace, "London");
-}
+struct SlotCase {
+    int16_t width;
+    int16_t titles;
+    const char* name;
+    const char* birthDate;
+    const char* birthPlace;
+    const char* marriageDate;
+    const char* marriagePlace;
+    const char* deathDate;
+    const char* deathPlace;
+};
 
-TEST_F(DisplayVarsTest, TheWidthFitsNamesPlacesAndTitledDates) {
-    TAFEL_INDIVIDUAL& slot = Person(2);
-    UPDATEDISPLAYVARS(hdc, 128, 1, 2);
-    EXPECT_STREQ(slot.DisplayName, "John SMITH");
-    EXPECT_STREQ(slot.DisplayBirthDate, "B: 12 Mar 1850");
-    EXPECT_STREQ(slot.DisplayBirthPlace, "Ashford, England");
-    EXPECT_STREQ(slot.DisplayMarriageDate, "M: 3 Jun 1875");
+TEST_F(DisplayVarsTest, AnEvenSlotGetsAllSevenStringsFittedToTheWidth) {
+    const SlotCase cases[] = {
+        // All three birth-place levels are 176 px.
+        {154, 1, "John SMITH", "Born: 12 Mar 1850", "Ashford, England", "Married: 3 Jun 1875", "Dover",
+         "Died: 1901", "London"},
+        {128, 1, "John SMITH", "B: 12 Mar 1850", "Ashford, England", "M: 3 Jun 1875", "Dover", "Died: 1901",
+         "London"},
+        // Titles off: dates stay whole while names and places shrink.
+        {8, 0, "SMITH", "12 Mar 1850", "England", "3 Jun 1875", "Dover", "1901", "London"},
+    };
+    for (const SlotCase& c : cases) {
+        TAFEL_INDIVIDUAL& slot = Person(2);
+        UPDATEDISPLAYVARS(hdc, c.width, c.titles, 2);
+        EXPECT_STREQ(slot.DisplayName, c.name) << c.width;
+        EXPECT_STREQ(slot.DisplayBirthDate, c.birthDate) << c.width;
+        EXPECT_STREQ(slot.DisplayBirthPlace, c.birthPlace) << c.width;
+        EXPECT_STREQ(slot.DisplayMarriageDate, c.marriageDate) << c.width;
+        EXPECT_STREQ(slot.DisplayMarriagePlace, c.marriagePlace) << c.width;
+        EXPECT_STREQ(slot.DisplayDeathDate, c.deathDate) << c.width;
+        EXPECT_STREQ(slot.DisplayDeathPlace, c.deathPlace) << c.width;
+    }
 }
 
 TEST_F(DisplayVarsTest, OddSlotsGetNoMarriageEvenWhenTheirFieldsHoldOne) {
@@ -107,16 +113,6 @@ TEST_F(DisplayVarsTest, MissingDatesShowTheirTitlesAsFarAsTheyFit) {
     UPDATEDISPLAYVARS(hdc, 400, 0, 2);
     EXPECT_STREQ(slot.DisplayBirthDate, "");
     EXPECT_STREQ(slot.DisplayMarriageDate, "");
-}
-
-TEST_F(DisplayVarsTest, TitlesOffKeepDatesWholeWhileNamesAndPlacesShrink) {
-    TAFEL_INDIVIDUAL& slot = Person(2);
-    UPDATEDISPLAYVARS(hdc, 8, 0, 2);
-    EXPECT_STREQ(slot.DisplayName, "SMITH");
-    EXPECT_STREQ(slot.DisplayBirthDate, "12 Mar 1850");
-    EXPECT_STREQ(slot.DisplayBirthPlace, "England");
-    EXPECT_STREQ(slot.DisplayMarriageDate, "3 Jun 1875");
-    EXPECT_STREQ(slot.DisplayDeathDate, "1901");
 }
 
 TEST_F(DisplayVarsTest, OnlyTheDisplayStringsAndTheSurnameChange) {
