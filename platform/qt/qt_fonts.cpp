@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <QGuiApplication>
 
@@ -73,10 +74,9 @@ const QtFontCache::Entry& QtFontCache::entry(const FontRequest& request) {
             return e;
         }
     }
-    int emSize = 0;
-    QFont font = makeFont(request, emSize);
-    QFontMetrics metrics = measure(font);
-    return entries_.emplace_back(Entry{request, font, metrics, emSize});
+    SizedFont made = makeFont(request);
+    QFontMetrics metrics = measure(made.font);
+    return entries_.emplace_back(Entry{request, made.font, metrics, made.emSize});
 }
 
 QFontMetrics QtFontCache::measure(const QFont& font) const {
@@ -101,7 +101,7 @@ int QtFontCache::pixelSizeForCellHeight(QFont font, int cellHeight) const {
     const int guess =
         atCell > 0 ? ClampPixelSize(std::lround(static_cast<double>(cellHeight) * cellHeight / atCell)) : 1;
     int best = guess;
-    int bestError = std::abs(cellAt(guess) - cellHeight);
+    int bestError = std::numeric_limits<int>::max();
     for (int candidate = std::max(1, guess - 2); candidate <= std::min(kMaxPixelSize, guess + 2); ++candidate) {
         const int error = std::abs(cellAt(candidate) - cellHeight);
         if (error < bestError) {
@@ -112,12 +112,11 @@ int QtFontCache::pixelSizeForCellHeight(QFont font, int cellHeight) const {
     return best;
 }
 
-QFont QtFontCache::makeFont(const FontRequest& request, int& emSize) const {
+QtFontCache::SizedFont QtFontCache::makeFont(const FontRequest& request) const {
     if (request.systemFont) {
         QFont font = QGuiApplication::font();
-        emSize = desktopPixelSize();
-        font.setPixelSize(emSize);
-        return font;
+        font.setPixelSize(desktopPixelSize());
+        return {font, font.pixelSize()};
     }
     const QFont::StyleHint hint = StyleHintOf(request.pitchAndFamily);
     QFont font(request.face.empty() ? GenericFamilyOf(hint) : DecodeCp1252(request.face));
@@ -129,13 +128,12 @@ QFont QtFontCache::makeFont(const FontRequest& request, int& emSize) const {
     font.setStrikeOut(request.strikeOut);
 
     if (request.height > 0) {
-        emSize = pixelSizeForCellHeight(font, request.height);
+        font.setPixelSize(pixelSizeForCellHeight(font, request.height));
     } else if (request.height < 0) {
-        emSize = ClampPixelSize(-static_cast<long>(request.height));
+        font.setPixelSize(ClampPixelSize(-static_cast<long>(request.height)));
     } else {
-        emSize = desktopPixelSize();
+        font.setPixelSize(desktopPixelSize());
     }
-    font.setPixelSize(emSize);
 
     if (request.width > 0) {
         const int natural = measure(font).averageCharWidth();
@@ -143,7 +141,7 @@ QFont QtFontCache::makeFont(const FontRequest& request, int& emSize) const {
             font.setStretch(static_cast<int>(std::clamp<long>(std::lround(100.0 * request.width / natural), 1, 4000)));
         }
     }
-    return font;
+    return {font, font.pixelSize()};
 }
 
 }  // namespace platform::qt

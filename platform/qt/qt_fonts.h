@@ -32,11 +32,16 @@ private:
         int emSize;
     };
 
+    struct SizedFont {
+        QFont font;
+        int emSize;
+    };
+
     const Entry& entry(const FontRequest& request);
     QFontMetrics measure(const QFont& font) const;
     int desktopPixelSize() const;
     int pixelSizeForCellHeight(QFont font, int cellHeight) const;
-    QFont makeFont(const FontRequest& request, int& emSize) const;
+    SizedFont makeFont(const FontRequest& request) const;
 
     const QPaintDevice* device_;
     int dpi_;

@@ -67,6 +67,16 @@ TEST_F(FontsTest, NegativeHeightIsTheCharacterHeight) {
     EXPECT_GT(m.height, 40);
 }
 
+TEST_F(FontsTest, AWidthAskedForNarrowsOrWidensTheCharacters) {
+    QtFontCache fonts(nullptr, 96);
+    FontRequest request = PageFont(30, "Helv", 0x22);
+    const int natural = fonts.metrics(request).aveCharWidth;
+    for (int width : {natural / 2, natural * 2}) {
+        request.width = width;
+        EXPECT_NEAR(fonts.metrics(request).aveCharWidth, width, 1) << "natural " << natural;
+    }
+}
+
 TEST_F(FontsTest, AttributesReachTheFont) {
     QtFontCache fonts(nullptr, 96);
     FontRequest request = PageFont(20, "", 0x12);
