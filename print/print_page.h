@@ -1,0 +1,7 @@
+// The printed page: a four-generation pedigree chart of slots 1 to 15, laid out in 0.1 mm units.
+#pragma once
+
+#include "platform/win_types.h"
+
+// Draws the page on a fresh printer DC. The page size is passed in but the layout does not use it.
+void PageGDICalls(HDC hdcPrn, int16_t cxPage, int16_t cyPage);

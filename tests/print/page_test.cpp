@@ -1,0 +1,346 @@
+// The printed page on the fake printer. At 254 dpi one device unit is 0.1 mm, so a point (x, y) of the
+// page lands on the device at (x, -y); the headless fonts make every width exact.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/pedigree_table.h"
+#include "platform/gdi.h"
+#include "platform/gdi_counts.h"
+#include "platform/headless/headless_drawing_backend.h"
+#include "print/print_page.h"
+
+using platform::headless::DrawingLog;
+using platform::headless::LoggedLine;
+using platform::headless::LoggedText;
+
+namespace {
+
+struct Anchor {
+    int16_t x, y;     // left end of the slot's name line
+    int16_t labelX;   // where its labels start
+};
+
+// The anchor table of the page, slots 1 to 15 (index 0 unused).
+constexpr Anchor kAnchors[16] = {
+    {0, 0, 0},
+    {165, -1265, 265},  {255, -645, 265},   {255, -1905, 265},  {865, -305, 875},   {865, -935, 875},
+    {865, -1605, 875},  {865, -2235, 875},  {1445, -135, 1455}, {1445, -475, 1455}, {1445, -765, 1455},
+    {1445, -1105, 1455}, {1445, -1435, 1455}, {1445, -1775, 1455}, {1445, -2065, 1455}, {1445, -2405, 1455},
+};
+
+struct Path {
+    int16_t x, fromY, toY, toX;  // the vertical segment at x, then the horizontal one to toX
+};
+
+// The connecting lines of slots 2 to 15.
+constexpr Path kPaths[16] = {
+    {}, {},
+    {255, -1140, -645, 865},   {255, -1265, -1905, 865},  {865, -645, -305, 1445},   {865, -645, -935, 1445},
+    {865, -1905, -1605, 1445}, {865, -1905, -2235, 1445}, {1445, -305, -135, 2070},  {1445, -305, -475, 2070},
+    {1445, -935, -765, 2070},  {1445, -935, -1105, 2070}, {1445, -1605, -1435, 2070}, {1445, -1605, -1775, 2070},
+    {1445, -2235, -2065, 2070}, {1445, -2235, -2405, 2070},
+};
+
+// Headless fonts at 254 dpi: the small sans-serif glyph is 15 units wide, so "Married " is 120; the large
+// serif font of height 50 has descent 9; both small fonts are 30 high without leading.
+constexpr int16_t kMarriedWidth = 120;
+constexpr int16_t kNameDescent = 9;
+constexpr int16_t kLineHeight = 30;
+
+bool IsFont(const LoggedText& text, const char* face, int height) {
+    return text.font.face == face && text.font.height == height;
+}
+
+std::vector<LoggedText> TextsIn(const DrawingLog& log, const char* face, int height) {
+    std::vector<LoggedText> result;
+    for (const LoggedText& text : platform::headless::Texts(log))
+        if (IsFont(text, face, height)) result.push_back(text);
+    return result;
+}
+
+void FillSlot(int16_t i) {
+    TAFEL_INDIVIDUAL& slot = TafelIndividual[i];
+    slot.RIN = static_cast<uint16_t>(i);
+    std::snprintf(slot.Surname, sizeof slot.Surname, "Sur%d", i);
+    std::snprintf(slot.Given1, sizeof slot.Given1, "Given%d", i);
+    slot.BirthDate = {1, 2, static_cast<uint16_t>(1800 + i), 2, 0};
+    slot.DeathDate = {3, 4, static_cast<uint16_t>(1880 + i), 2, 0};
+    slot.MarriageDate = {5, 6, static_cast<uint16_t>(1830 + i), 2, 0};
+    std::snprintf(slot.BirthPlace1, sizeof slot.BirthPlace1, "Birth%d", i);
+    std::snprintf(slot.DeathPlace1, sizeof slot.DeathPlace1, "Death%d", i);
+    std::snprintf(slot.MarriagePlace1, sizeof slot.MarriagePlace1, "Marr%d", i);
+}
+
+class PrintedPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend_ = platform::headless::InstallHeadlessDrawingBackend();
+        std::memset(TafelIndividual, 0, sizeof TafelIndividual);
+        EmptyTafel();
+    }
+    void TearDown() override {
+        std::memset(TafelIndividual, 0, sizeof TafelIndividual);
+        EmptyTafel();
+        platform::SetDrawingBackend(nullptr);
+    }
+
+    // Draws the page on a fresh fake printer DC and gives back what reached its page.
+    DrawingLog Print(int dpi) {
+        backend_->printerSettings.page = {8 * dpi, 21 * dpi / 2, dpi, dpi};
+        const HDC hdc = CreateDC("FAKE", "Fake Printer", "LPT1:", nullptr);
+        EXPECT_NE(hdc, 0);
+        PageGDICalls(hdc, GetDeviceCaps(hdc, HORZRES), GetDeviceCaps(hdc, VERTRES));
+        countsAfterPage_ = platform::CurrentGdiCounts();
+        DeleteDC(hdc);
+        return backend_->lastPrintJob()->page;
+    }
+
+    std::shared_ptr<platform::headless::HeadlessDrawingBackend> backend_;
+    platform::GdiCounts countsAfterPage_;
+};
+
+TEST_F(PrintedPage, NamesAndNumbersStandAtTheAnchors) {
+    for (int16_t i = 1; i <= 15; i++) FillSlot(i);
+    const DrawingLog log = Print(254);
+
+    const std::vector<LoggedText> names = TextsIn(log, "Times New Roman", 50);
+    ASSERT_EQ(names.size(), 15u);
+    for (int16_t i = 1; i <= 15; i++) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const LoggedText& name = names[i - 1];
+        EXPECT_EQ(name.text, "Given" + std::to_string(i) + " SUR" + std::to_string(i));
+        EXPECT_EQ(name.text, TafelIndividual[i].DisplayName);
+        EXPECT_EQ(name.align, TA_LEFT | TA_BASELINE);
+        EXPECT_EQ(name.reference.x, kAnchors[i].x + 5);
+        EXPECT_EQ(name.reference.y, -(kAnchors[i].y + 5));
+
+        const auto number = platform::headless::FindText(log, std::to_string(i));
+        ASSERT_TRUE(number.has_value());
+        EXPECT_TRUE(IsFont(*number, "Helv", 30));
+        EXPECT_EQ(number->align, TA_RIGHT | TA_BASELINE);
+        EXPECT_EQ(number->reference.x, kAnchors[i].x - 15);
+        EXPECT_EQ(number->reference.y, -kAnchors[i].y);
+    }
+}
+
+TEST_F(PrintedPage, ConnectingLinesJoinEachAncestorToTheChild) {
+    const DrawingLog log = Print(254);
+    const std::vector<LoggedLine> lines = platform::headless::Lines(log);
+    ASSERT_EQ(lines.size(), 1u + 2u * 14u);
+
+    // Slot 1: one thick line of 650 units to the right.
+    EXPECT_EQ(lines[0].from.x, 165);
+    EXPECT_EQ(lines[0].from.y, 1265);
+    EXPECT_EQ(lines[0].to.x, 815);
+    EXPECT_EQ(lines[0].to.y, 1265);
+    EXPECT_EQ(lines[0].penWidth, 4);
+    EXPECT_EQ(lines[0].colorref, RGB(0, 0, 0));
+
+    for (int16_t i = 2; i <= 15; i++) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const LoggedLine& up = lines[1 + 2 * (i - 2)];
+        const LoggedLine& across = lines[2 + 2 * (i - 2)];
+        const Path& path = kPaths[i];
+        EXPECT_EQ(up.from.x, path.x);
+        EXPECT_EQ(up.from.y, -path.fromY);
+        EXPECT_EQ(up.to.x, path.x);
+        EXPECT_EQ(up.to.y, -path.toY);
+        EXPECT_EQ(across.from.x, path.x);
+        EXPECT_EQ(across.from.y, -path.toY);
+        EXPECT_EQ(across.to.x, path.toX);
+        EXPECT_EQ(across.to.y, -path.toY);
+        // The path's corner is the slot's anchor.
+        EXPECT_EQ(up.to.x, kAnchors[i].x);
+        EXPECT_EQ(up.to.y, -kAnchors[i].y);
+        EXPECT_EQ(up.penWidth, 1);
+        EXPECT_EQ(across.penWidth, 1);
+    }
+}
+
+TEST_F(PrintedPage, LabelLinesByOddAndEvenSlot) {
+    for (int16_t i = 1; i <= 15; i++) FillSlot(i);
+    const DrawingLog log = Print(254);
+
+    const std::vector<LoggedText> labels = TextsIn(log, "Helv", 30);  // numbers and labels
+    const std::vector<LoggedText> values = TextsIn(log, "Times New Roman", 30);
+    size_t nextLabel = 0;
+    size_t nextValue = 0;
+    for (int16_t i = 1; i <= 15; i++) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const TAFEL_INDIVIDUAL& slot = TafelIndividual[i];
+        std::vector<std::pair<std::string, std::string>> expected = {{"Born", slot.DisplayBirthDate},
+                                                                     {"Place", slot.DisplayBirthPlace}};
+        if (i % 2 == 0) {
+            expected.push_back({"Marr'd", slot.DisplayMarriageDate});
+            expected.push_back({"Place", slot.DisplayMarriagePlace});
+        }
+        expected.push_back({"Died", slot.DisplayDeathDate});
+        expected.push_back({"Place", slot.DisplayDeathPlace});
+        ASSERT_EQ(expected.size(), i % 2 == 0 ? 6u : 4u);
+
+        ASSERT_LT(nextLabel, labels.size());
+        EXPECT_EQ(labels[nextLabel++].text, std::to_string(i));  // the slot number comes first
+        for (size_t k = 1; k <= expected.size(); k++) {
+            SCOPED_TRACE("line " + std::to_string(k));
+            ASSERT_LT(nextLabel, labels.size());
+            ASSERT_LT(nextValue, values.size());
+            const LoggedText& label = labels[nextLabel++];
+            const LoggedText& value = values[nextValue++];
+            const int lineY = -(kAnchors[i].y - kNameDescent - kLineHeight * static_cast<int>(k));
+            EXPECT_EQ(label.text, expected[k - 1].first);
+            EXPECT_EQ(label.align, TA_LEFT | TA_BASELINE);
+            EXPECT_EQ(label.reference.x, kAnchors[i].labelX);
+            EXPECT_EQ(label.reference.y, lineY);
+            EXPECT_FALSE(value.text.empty());
+            EXPECT_EQ(value.text, expected[k - 1].second);
+            EXPECT_EQ(value.align, TA_LEFT | TA_BASELINE);
+            EXPECT_EQ(value.reference.x, kAnchors[i].labelX + kMarriedWidth);
+            EXPECT_EQ(value.reference.y, lineY);
+        }
+    }
+    EXPECT_EQ(nextLabel, labels.size());
+    EXPECT_EQ(nextValue, values.size());
+}
+
+TEST_F(PrintedPage, SlotOneLabelsStartRightOfTheLineJoiningItsParents) {
+    FillSlot(1);
+    const DrawingLog log = Print(254);
+    const auto born = platform::headless::FindText(log, "Born");
+    ASSERT_TRUE(born.has_value());
+    EXPECT_EQ(born->reference.x, 265);
+    EXPECT_GT(born->reference.x, kPaths[2].x);
+}
+
+TEST_F(PrintedPage, BeforeAnyDatabaseOnlyTheFrameIsPrinted) {
+    const DrawingLog log = Print(254);
+
+    const auto title = platform::headless::FindText(log, "Pedigree Chart");
+    ASSERT_TRUE(title.has_value());
+    EXPECT_TRUE(IsFont(*title, "Helv", 70));
+    EXPECT_EQ(title->align, TA_LEFT | TA_TOP);
+    EXPECT_EQ(title->reference.x, 190);
+    EXPECT_EQ(title->reference.y, 50);
+
+    // Title, 15 numbers, 4 labels for each of the 8 odd slots and 6 for each of the 7 even ones; no
+    // name and no value.
+    int numbers = 0, labels = 0;
+    for (const LoggedText& text : platform::headless::Texts(log)) {
+        if (text.text == "Pedigree Chart") continue;
+        ASSERT_TRUE(IsFont(text, "Helv", 30)) << text.text;
+        const bool isLabel = text.text == "Born" || text.text == "Place" || text.text == "Marr'd" ||
+                             text.text == "Died";
+        isLabel ? labels++ : numbers++;
+    }
+    EXPECT_EQ(numbers, 15);
+    EXPECT_EQ(labels, 8 * 4 + 7 * 6);
+    EXPECT_EQ(platform::headless::Lines(log).size(), 29u);
+}
+
+TEST_F(PrintedPage, FourFontsOfTwoFamilies) {
+    FillSlot(1);
+    const DrawingLog log = Print(254);
+    struct Expected {
+        std::string text;
+        const char* face;
+        int height;
+        uint8_t pitchAndFamily;
+    };
+    const Expected cases[] = {
+        {"Pedigree Chart", "Helv", 70, VARIABLE_PITCH | FF_SWISS},
+        {"1", "Helv", 30, VARIABLE_PITCH | FF_SWISS},
+        {TafelIndividual[1].DisplayName, "Times New Roman", 50, VARIABLE_PITCH | FF_ROMAN},
+        {TafelIndividual[1].DisplayBirthDate, "Times New Roman", 30, VARIABLE_PITCH | FF_ROMAN},
+    };
+    for (const Expected& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const auto text = platform::headless::FindText(log, expected.text);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_FALSE(text->font.systemFont);
+        EXPECT_EQ(text->font.face, expected.face);
+        EXPECT_EQ(text->font.height, expected.height);
+        EXPECT_EQ(text->font.width, 0);
+        EXPECT_EQ(text->font.weight, FW_NORMAL);
+        EXPECT_EQ(text->font.pitchAndFamily, expected.pitchAndFamily);
+        EXPECT_FALSE(text->font.italic || text->font.underline || text->font.strikeOut);
+        EXPECT_EQ(text->colorref, RGB(0, 0, 0));
+    }
+}
+
+TEST_F(PrintedPage, PensAndFontsAreAllReleased) {
+    FillSlot(2);
+    const platform::GdiCounts before = platform::CurrentGdiCounts();
+    Print(254);
+    EXPECT_EQ(countsAfterPage_.pens, 0u);
+    EXPECT_EQ(countsAfterPage_.fonts, 0u);
+    EXPECT_EQ(platform::CurrentGdiCounts(), before);
+}
+
+TEST_F(PrintedPage, NamesAreFittedInTheSmallSansSerifFont) {
+    // 530 - 120 = 410 units of 15-unit glyphs: 27 characters fit, 28 do not. The name is drawn in
+    // the large serif font, where it is wider than that.
+    FillSlot(2);
+    FillSlot(3);
+    std::strcpy(TafelIndividual[2].Given1, "Maximilian");            // 10 + 1 + 16 = 27
+    std::strcpy(TafelIndividual[2].Surname, "Quellenbrockarts");
+    std::strcpy(TafelIndividual[3].Given1, "Maximiliana");           // 11 + 1 + 16 = 28
+    std::strcpy(TafelIndividual[3].Surname, "Quellenbrockarts");
+    std::strcpy(TafelIndividual[3].DisplayName, "stale from the screen");
+    const DrawingLog log = Print(254);
+
+    EXPECT_TRUE(platform::headless::FindText(log, "Maximilian QUELLENBROCKARTS").has_value());
+    EXPECT_TRUE(platform::headless::FindText(log, "M. QUELLENBROCKARTS").has_value());
+    EXPECT_STREQ(TafelIndividual[3].DisplayName, "M. QUELLENBROCKARTS");
+    // Dates are never shortened on the page.
+    EXPECT_STREQ(TafelIndividual[3].DisplayBirthDate, "1 Feb 1803");
+}
+
+class PrintedPageAtDpi : public PrintedPage, public ::testing::WithParamInterface<int> {};
+
+// At 150 dpi the metrics read before the mapping differ from those the mapping would give.
+INSTANTIATE_TEST_SUITE_P(Printers, PrintedPageAtDpi, ::testing::Values(300, 150));
+
+TEST_P(PrintedPageAtDpi, TheLayoutKeepsItsPhysicalSize) {
+    const int dpi = GetParam();
+    FillSlot(5);
+    const DrawingLog log = Print(dpi);
+    const auto device = [dpi](int units) { return static_cast<int>(std::lround(units * dpi / 254.0)); };
+
+    const std::vector<LoggedLine> lines = platform::headless::Lines(log);
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines[0].from.x, device(165));
+    EXPECT_EQ(lines[0].from.y, device(1265));
+    EXPECT_EQ(lines[0].to.x, device(815));
+    EXPECT_EQ(lines[0].penWidth, device(4));
+    for (int16_t i = 2; i <= 15; i++) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const LoggedLine& up = lines[1 + 2 * (i - 2)];
+        const LoggedLine& across = lines[2 + 2 * (i - 2)];
+        EXPECT_EQ(up.from.x, device(kPaths[i].x));
+        EXPECT_EQ(up.from.y, device(-kPaths[i].fromY));
+        EXPECT_EQ(up.to.y, device(-kPaths[i].toY));
+        EXPECT_EQ(across.to.x, device(kPaths[i].toX));
+        EXPECT_EQ(up.penWidth, device(1));
+    }
+
+    const auto title = platform::headless::FindText(log, "Pedigree Chart");
+    ASSERT_TRUE(title.has_value());
+    EXPECT_EQ(title->reference.x, device(190));
+    EXPECT_EQ(title->reference.y, device(50));
+    EXPECT_EQ(title->font.height, device(70));
+
+    // The metrics were read in device units and serve unchanged as page units.
+    const auto born = platform::headless::FindText(log, "Born");
+    ASSERT_TRUE(born.has_value());
+    EXPECT_EQ(born->reference.y, device(-(kAnchors[1].y - kNameDescent - kLineHeight)));
+    const auto name = platform::headless::FindText(log, TafelIndividual[5].DisplayName);
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(name->reference.x, device(kAnchors[5].x + 5));
+    EXPECT_EQ(name->reference.y, device(-(kAnchors[5].y + 5)));
+}
+
+}  // namespace
