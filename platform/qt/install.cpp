@@ -1,0 +1,17 @@
+#include "platform/qt/install.h"
+
+#include <memory>
+
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_drawing_backend.h"
+#include "platform/qt/qt_window_backend.h"
+
+namespace platform::qt {
+
+void Install() {
+    EnsureQtApplication();
+    SetDrawingBackend(MakeQtDrawingBackend());
+    SetWindowBackend(std::make_shared<QtWindowBackend>());
+}
+
+}  // namespace platform::qt

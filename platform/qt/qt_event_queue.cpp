@@ -1,0 +1,13 @@
+#include "platform/qt/qt_event_queue.h"
+
+namespace platform::qt {
+
+void QtEventQueue::deliver() {
+    while (!reports_.empty()) {
+        const std::function<void()> report = std::move(reports_.front());
+        reports_.pop_front();
+        report();
+    }
+}
+
+}  // namespace platform::qt

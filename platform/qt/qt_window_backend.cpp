@@ -1,0 +1,105 @@
+#include "platform/qt/qt_window_backend.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/qt/qt_image_surface.h"
+
+namespace platform::qt {
+
+QtWindowBackend::QtWindowBackend() = default;
+
+QtWindowBackend::~QtWindowBackend() {
+    frames_.clear();
+    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+QtWindowFrame* QtWindowBackend::frame(HWND hwnd) const {
+    const auto found = frames_.find(hwnd);
+    return found == frames_.end() ? nullptr : found->second.get();
+}
+
+ScreenArea QtWindowBackend::screen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return ScreenArea{};
+    const QRect area = screen->availableGeometry();
+    return ScreenArea{area.left(), area.top(), area.width(), area.height(), screen->devicePixelRatio()};
+}
+
+ClientSize QtWindowBackend::createFrame(HWND hwnd, const FrameSpec& spec) {
+    auto created = std::make_unique<QtWindowFrame>(hwnd, spec, events_);
+    if (const QtWindowFrame* owner = frame(spec.owner); owner != nullptr && spec.kind == FrameKind::Dialog) {
+        // Dialogs come up over the middle of their owner.
+        const QPoint centre = owner->geometry().center();
+        created->move(centre.x() - spec.width / 2, centre.y() - spec.height / 2);
+    }
+    const ClientSize size = created->clientSize();
+    frames_[hwnd] = std::move(created);
+    return size;
+}
+
+void QtWindowBackend::destroyFrame(HWND hwnd) {
+    const auto found = frames_.find(hwnd);
+    if (found == frames_.end()) return;
+    const HWND owner = found->second->owner();
+    frames_.erase(found);
+    // Without a window manager the owner would not get the focus back when its dialog goes.
+    if (QtWindowFrame* next = frame(owner); next != nullptr && next->isVisible()) next->activateWindow();
+}
+
+void QtWindowBackend::showFrame(HWND hwnd, bool visible) {
+    QtWindowFrame* shown = frame(hwnd);
+    if (shown == nullptr) return;
+    if (visible) shown->showActivated();
+    else shown->hide();
+}
+
+void QtWindowBackend::setFrameTitle(HWND hwnd, std::string_view title) {
+    if (QtWindowFrame* named = frame(hwnd)) named->setLiteralTitle(title);
+}
+
+void QtWindowBackend::setFrameEnabled(HWND hwnd, bool enabled) {
+    if (QtWindowFrame* target = frame(hwnd)) target->setEnabled(enabled);
+}
+
+void QtWindowBackend::menuChanged(HWND hwnd) {
+    if (QtWindowFrame* target = frame(hwnd)) target->syncMenus();
+}
+
+void QtWindowBackend::presentSurface(HWND hwnd, Surface& surface) {
+    QtWindowFrame* target = frame(hwnd);
+    const auto* image = dynamic_cast<const QtImageSurface*>(&surface);
+    if (target != nullptr && image != nullptr) target->client().showImage(image->image());
+}
+
+void QtWindowBackend::showCursor(CursorShape shape) {
+    if (shape == CursorShape::Wait) {
+        if (QGuiApplication::overrideCursor() == nullptr) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+    } else {
+        while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+    }
+    // Hands the change to the display now: the program may stay busy for a while and read no input.
+    // Input seen meanwhile only waits in the queue.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtWindowBackend::processInput(bool wait) {
+    if (wait && events_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    else QCoreApplication::processEvents(QEventLoop::AllEvents);
+    events_.deliver();
+}
+
+QtWindowFrame* FrameOf(HWND hwnd) {
+    const auto* backend = dynamic_cast<const QtWindowBackend*>(CurrentWindowBackend());
+    return backend == nullptr ? nullptr : backend->frame(hwnd);
+}
+
+QWidget* ClientWidgetOf(HWND hwnd) {
+    QtWindowFrame* found = FrameOf(hwnd);
+    return found == nullptr ? nullptr : &found->client();
+}
+
+}  // namespace platform::qt

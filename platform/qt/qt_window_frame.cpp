@@ -1,0 +1,92 @@
+#include "platform/qt/qt_window_frame.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "platform/qt/cp1252.h"
+#include "platform/qt/qt_window_icon.h"
+#include "platform/user.h"
+#include "platform/window_input.h"
+
+namespace platform::qt {
+namespace {
+
+// Qt takes "[*]" in a title for its modified mark; "[*][*]" shows one "[*]" as it is.
+QString LiteralTitle(std::string_view title) {
+    QString text = DecodeCp1252(title);
+    text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return text;
+}
+
+}  // namespace
+
+QtWindowFrame::QtWindowFrame(HWND hwnd, const FrameSpec& spec, QtEventQueue& events)
+    : hwnd_(hwnd),
+      owner_(spec.owner),
+      kind_(spec.kind),
+      events_(events),
+      client_(new QtWindowClient(hwnd, events)),
+      closeOffered_(FrameOffersClose(hwnd)) {
+    setCentralWidget(client_);
+    setLiteralTitle(spec.title);
+    const QIcon icon = IconFromSvg(spec.iconSvg);
+    if (!icon.isNull()) setWindowIcon(icon);
+    if (kind_ == FrameKind::Main && GetMenu(hwnd) != 0) {
+        // In the frame on every desktop, so that the client area is the same everywhere.
+        menuBar()->setNativeMenuBar(false);
+        menus_ = std::make_unique<QtMenuBar>(hwnd, *menuBar(), events_);
+    }
+    applyWindowFlags();
+    const int menuHeight = menus_ != nullptr ? menuBar()->sizeHint().height() : 0;
+    if (kind_ == FrameKind::Dialog) {
+        setFixedSize(spec.width, spec.height);
+    } else {
+        resize(spec.width, spec.height);
+        move(spec.x, spec.y);
+    }
+    client_->resize(spec.width, spec.height - menuHeight);
+}
+
+QtWindowFrame::~QtWindowFrame() {
+    // The menus go first, while the handlers their hiding calls are still there.
+    delete menuWidget();
+}
+
+void QtWindowFrame::setLiteralTitle(std::string_view title) { setWindowTitle(LiteralTitle(title)); }
+
+ClientSize QtWindowFrame::clientSize() const { return ClientSize{client_->width(), client_->height()}; }
+
+void QtWindowFrame::syncMenus() {
+    if (menus_ != nullptr) menus_->syncStates();
+    const bool offered = FrameOffersClose(hwnd_);
+    if (offered == closeOffered_) return;
+    closeOffered_ = offered;
+    applyWindowFlags();
+}
+
+void QtWindowFrame::applyWindowFlags() {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags |= kind_ == FrameKind::Dialog ? Qt::Dialog : Qt::Window | Qt::WindowMinMaxButtonsHint;
+    if (closeOffered_) flags |= Qt::WindowCloseButtonHint;
+    if (flags == windowFlags()) return;
+    // New flags hide a shown frame.
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible) showActivated();
+}
+
+void QtWindowFrame::showActivated() {
+    show();
+    raise();
+    // Without a window manager nothing gives a new frame the focus.
+    activateWindow();
+}
+
+void QtWindowFrame::closeEvent(QCloseEvent* event) {
+    // The core decides; a close it accepts destroys the window, and with it this frame.
+    event->ignore();
+    const HWND hwnd = hwnd_;
+    events_.push([hwnd] { ReportCloseRequest(hwnd); });
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,48 @@
+// The native frame of a top-level window: title, icon, menu bar and the client widget.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <QMainWindow>
+
+#include "platform/qt/qt_event_queue.h"
+#include "platform/qt/qt_menu_bar.h"
+#include "platform/qt/qt_window_client.h"
+#include "platform/window_backend.h"
+
+namespace platform::qt {
+
+class QtWindowFrame final : public QMainWindow {
+public:
+    QtWindowFrame(HWND hwnd, const FrameSpec& spec, QtEventQueue& events);
+    ~QtWindowFrame() override;
+
+    HWND owner() const { return owner_; }
+    QtWindowClient& client() { return *client_; }
+    // nullptr for a frame without a menu bar.
+    QtMenuBar* menus() { return menus_.get(); }
+    // The client size the frame was laid out for.
+    ClientSize clientSize() const;
+    // Shows the core's menu states again, and whether the frame may offer to close.
+    void syncMenus();
+    // Single-byte text shown as Windows-1252, exactly as given.
+    void setLiteralTitle(std::string_view title);
+    void showActivated();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applyWindowFlags();
+
+    HWND hwnd_;
+    HWND owner_;
+    FrameKind kind_;
+    QtEventQueue& events_;
+    QtWindowClient* client_;  // owned by the frame as its central widget
+    std::unique_ptr<QtMenuBar> menus_;
+    bool closeOffered_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,14 @@
+// A frame's icon from the program's SVG icon resource.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <QIcon>
+
+namespace platform::qt {
+
+// The image drawn at the usual icon sizes; a null icon when the bytes are no SVG image.
+QIcon IconFromSvg(std::span<const uint8_t> svg);
+
+}  // namespace platform::qt

@@ -1,0 +1,104 @@
+// The Qt back end offscreen, with one class whose procedure logs its messages and paints on request.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "platform/drawing_backend.h"
+#include "platform/gdi.h"
+#include "platform/qt/install.h"
+#include "platform/qt/qt_window_backend.h"
+#include "platform/resources.h"
+#include "platform/user.h"
+#include "platform/window_system.h"
+
+inline constexpr std::array<MENU_ENTRY, 5> kQtTestMenuEntries = {{
+    {MF_POPUP, 0, "&File"},
+    {0, 10, "&Open..."},
+    {MF_SEPARATOR, 0, nullptr},
+    {MF_CHECKED, 101, "&Auto"},
+    {MF_GRAYED | MF_END, 102, "&2"},
+}};
+inline constexpr char kQtTestIconSvg[] =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect width='16' height='16' fill='red'/></svg>";
+inline constexpr std::array<MENU_RESOURCE, 1> kQtTestMenus = {{{"QtMenu", kQtTestMenuEntries}}};
+inline const std::array<ICON_RESOURCE, 1> kQtTestIcons = {
+    {{"QtIcon", std::span(reinterpret_cast<const uint8_t*>(kQtTestIconSvg), sizeof kQtTestIconSvg - 1)}}};
+inline const RESOURCE_TABLE kQtTestResources{kQtTestMenus, {}, kQtTestIcons};
+
+struct QtLoggedMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+class QtWindowTest : public ::testing::Test {
+protected:
+    static constexpr const char* kClassName = "QtTestClass";
+
+    void SetUp() override {
+        platform::qt::Install();
+        RegisterResources(&kQtTestResources);
+        log().clear();
+        painter() = nullptr;
+        WNDCLASS wc{};
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = &Proc;
+        wc.hIcon = LoadIcon(1, "QtIcon");
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.lpszMenuName = "QtMenu";
+        wc.lpszClassName = kClassName;
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+
+    void TearDown() override {
+        platform::ResetWindowSystem();
+        platform::SetWindowBackend(nullptr);
+        platform::SetDrawingBackend(nullptr);
+        RegisterResources(nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    HWND MakeShownWindow() {
+        const HWND hwnd = CreateWindow(kClassName, "Qt test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0, 0, 1, nullptr);
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        UpdateWindow(hwnd);
+        return hwnd;
+    }
+
+    // Reads input until nothing is left and dispatches what comes; the messages of one kind logged.
+    static std::vector<QtLoggedMessage> Pump(UINT message) {
+        MSG msg;
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+        std::vector<QtLoggedMessage> found;
+        for (const QtLoggedMessage& entry : log())
+            if (entry.message == message) found.push_back(entry);
+        return found;
+    }
+
+    static std::vector<QtLoggedMessage>& log() {
+        static std::vector<QtLoggedMessage> messages;
+        return messages;
+    }
+
+    // What the paint draws between BeginPaint and EndPaint; unset, it draws nothing.
+    static std::function<void(HDC)>& painter() {
+        static std::function<void(HDC)> draw;
+        return draw;
+    }
+
+    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        log().push_back({message, wParam, lParam});
+        if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+        PAINTSTRUCT paint;
+        const HDC hdc = BeginPaint(hwnd, &paint);
+        if (painter()) painter()(hdc);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+};

@@ -1,0 +1,168 @@
+// The Qt window back end offscreen: frames, menu bars, input from Qt events, the painted image.
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "tests/platform/qt_windows/qt_window_fixture.h"
+
+namespace {
+
+using platform::qt::ClientWidgetOf;
+using platform::qt::FrameOf;
+
+TEST_F(QtWindowTest, AWindowWithAMenuShowsItsTitleIconAndMenuStates) {
+    const HWND hwnd = MakeShownWindow();
+    platform::qt::QtWindowFrame* frame = FrameOf(hwnd);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Qt test"));
+    EXPECT_FALSE(frame->windowIcon().isNull());
+    const QList<QAction*> titles = frame->menuBar()->actions();
+    ASSERT_EQ(titles.size(), 1);
+    EXPECT_EQ(titles[0]->text(), QStringLiteral("&File"));
+    QAction* automatic = frame->menus()->commandAction(101);
+    QAction* two = frame->menus()->commandAction(102);
+    ASSERT_NE(automatic, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_TRUE(automatic->isChecked());
+    EXPECT_FALSE(two->isEnabled());
+    EXPECT_TRUE(titles[0]->menu()->actions()[1]->isSeparator());
+
+    CheckMenuItem(GetMenu(hwnd), 101, MF_UNCHECKED);
+    EnableMenuItem(GetMenu(hwnd), 102, MF_ENABLED);
+    EXPECT_FALSE(automatic->isChecked());
+    EXPECT_TRUE(two->isEnabled());
+
+    // The client area is what the menu bar leaves.
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, ClientWidgetOf(hwnd)->width());
+    EXPECT_EQ(client.bottom, ClientWidgetOf(hwnd)->height());
+    EXPECT_LT(client.bottom, 300);
+}
+
+TEST_F(QtWindowTest, TitlesShowTheirTextAsItIsInWindows1252) {
+    const HWND hwnd = MakeShownWindow();
+    SetWindowText(hwnd, "Kinlook - [/data/M\xfcller [*]]");
+    EXPECT_EQ(FrameOf(hwnd)->windowHandle()->title(), QString::fromUtf8("Kinlook - [/data/M\u00fcller [*]]"));
+}
+
+TEST_F(QtWindowTest, AMousePressOnTheClientArrivesAsWmLButtonDownInClientCoordinates) {
+    const HWND hwnd = MakeShownWindow();
+    QWidget* client = ClientWidgetOf(hwnd);
+    const QPointF at(123, 45);
+    QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &press);
+    const auto clicks = Pump(WM_LBUTTONDOWN);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(clicks[0].lParam)), 123);
+    EXPECT_EQ(HIWORD(static_cast<DWORD>(clicks[0].lParam)), 45);
+}
+
+TEST_F(QtWindowTest, ATriggeredActionArrivesAsWmCommandAndTheCheckStaysTheCores) {
+    const HWND hwnd = MakeShownWindow();
+    QAction* automatic = FrameOf(hwnd)->menus()->commandAction(101);
+    automatic->trigger();
+    EXPECT_TRUE(automatic->isChecked());  // triggering a checkable action does not uncheck it
+    FrameOf(hwnd)->menus()->commandAction(10)->trigger();
+    const auto commands = Pump(WM_COMMAND);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].wParam, 101);
+    EXPECT_EQ(commands[1].wParam, 10);
+    EXPECT_EQ(commands[1].lParam, 0);
+}
+
+TEST_F(QtWindowTest, MenusReportHighlightsAndTheirClosingBeforeTheChosenCommand) {
+    const HWND hwnd = MakeShownWindow();
+    QMenu* file = FrameOf(hwnd)->menuBar()->actions()[0]->menu();
+    file->popup(QPoint(0, 0));
+    Q_EMIT file->hovered(FrameOf(hwnd)->menus()->commandAction(10));
+    file->hide();
+    FrameOf(hwnd)->menus()->commandAction(10)->trigger();
+    Pump(WM_COMMAND);
+    std::vector<QtLoggedMessage> menuMessages;
+    for (const QtLoggedMessage& entry : log())
+        if (entry.message == WM_MENUSELECT || entry.message == WM_COMMAND) menuMessages.push_back(entry);
+    ASSERT_EQ(menuMessages.size(), 4u);
+    EXPECT_EQ(menuMessages[0].message, WM_MENUSELECT);  // the popup opened
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(menuMessages[0].lParam)) & MF_POPUP, MF_POPUP);
+    EXPECT_EQ(menuMessages[1].wParam, 10);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(menuMessages[2].lParam)), 0xFFFF);
+    EXPECT_EQ(menuMessages[3].message, WM_COMMAND);
+}
+
+TEST_F(QtWindowTest, TheImagePaintedThroughBeginPaintReachesTheWidget) {
+    painter() = [](HDC hdc) {
+        const RECT box{10, 10, 50, 30};
+        SetBkColor(hdc, RGB(255, 0, 0));
+        ExtTextOut(hdc, 10, 10, ETO_OPAQUE, &box, "", 0, nullptr);
+    };
+    const HWND hwnd = MakeShownWindow();
+    const QImage shown = ClientWidgetOf(hwnd)->grab().toImage();
+    EXPECT_EQ(shown.pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(60, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 255, 255));
+    const auto& image = static_cast<platform::qt::QtWindowClient*>(ClientWidgetOf(hwnd))->shownImage();
+    EXPECT_EQ(image.devicePixelRatio(), ClientWidgetOf(hwnd)->devicePixelRatioF());
+}
+
+TEST_F(QtWindowTest, AResizeOfTheFrameGivesTheCoreTheNewClientSize) {
+    const HWND hwnd = MakeShownWindow();
+    log().clear();
+    FrameOf(hwnd)->resize(500, 350);
+    QCoreApplication::processEvents();
+    const auto sizes = Pump(WM_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    RECT client;
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, 500);
+    EXPECT_EQ(client.right, ClientWidgetOf(hwnd)->width());
+    EXPECT_EQ(client.bottom, ClientWidgetOf(hwnd)->height());
+    EXPECT_EQ(platform::WindowSurface(hwnd)->width(), 500);
+    EXPECT_FALSE(Pump(WM_PAINT).empty());
+}
+
+TEST_F(QtWindowTest, ACloseRequestDestroysTheWindowUnlessCloseIsGrey) {
+    const HWND kept = MakeShownWindow();
+    EnableMenuItem(GetSystemMenu(kept, FALSE), SC_CLOSE, MF_GRAYED);
+    EXPECT_FALSE(FrameOf(kept)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(FrameOf(kept)->isVisible());
+    QCloseEvent refused;
+    QCoreApplication::sendEvent(FrameOf(kept), &refused);
+    Pump(WM_CLOSE);
+    EXPECT_TRUE(IsWindow(kept));
+
+    const HWND closed = MakeShownWindow();
+    EXPECT_TRUE(FrameOf(closed)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCloseEvent accepted;
+    QCoreApplication::sendEvent(FrameOf(closed), &accepted);
+    EXPECT_EQ(Pump(WM_CLOSE).size(), 1u);
+    EXPECT_FALSE(IsWindow(closed));
+    EXPECT_EQ(FrameOf(closed), nullptr);
+}
+
+TEST_F(QtWindowTest, ADisabledFrameTakesNoInput) {
+    const HWND hwnd = MakeShownWindow();
+    EnableWindow(hwnd, FALSE);
+    EXPECT_FALSE(FrameOf(hwnd)->isEnabled());
+    FrameOf(hwnd)->menus()->commandAction(10)->trigger();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(FrameOf(hwnd), &close);
+    EXPECT_TRUE(Pump(WM_COMMAND).empty());
+    EXPECT_TRUE(IsWindow(hwnd));
+}
+
+TEST_F(QtWindowTest, TheWaitCursorShowsAtOnce) {
+    MakeShownWindow();
+    SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW)));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
