@@ -192,3 +192,17 @@ TEST_F(WindowTest, ADisabledWindowGetsNoInputAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, SetCursorReachesTheBackEndAtOnce) {
+    const HCURSOR wait = LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT));
+    const HCURSOR arrow = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
+    SetCursor(wait);
+    ASSERT_FALSE(windows().cursorsShown().empty());
+    EXPECT_EQ(windows().cursorsShown().back(), platform::CursorShape::Wait);
+    EXPECT_EQ(SetCursor(arrow), wait);
+    EXPECT_EQ(windows().cursorsShown().back(), platform::CursorShape::Arrow);
+}
+
+}  // namespace
