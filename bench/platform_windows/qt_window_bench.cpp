@@ -6,34 +6,16 @@
 
 #include <QCoreApplication>
 
-#include "platform/gdi.h"
+#include "bench/platform_windows/bench_window.h"
 #include "platform/qt/install.h"
-#include "platform/user.h"
 #include "platform/window_system.h"
 
 namespace {
 
-LRESULT Paint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
-    PAINTSTRUCT paint;
-    BeginPaint(hwnd, &paint);
-    ValidateRect(hwnd, nullptr);
-    EndPaint(hwnd, &paint);
-    return 0;
-}
-
 void QtRepaintRequest(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::qt::Install();
-    WNDCLASS wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = &Paint;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = "BenchClass";
-    RegisterClass(&wc);
-    const HWND hwnd = CreateWindow("BenchClass", "", WS_OVERLAPPEDWINDOW, 0, 0, 1280, 800, 0, 0, 1, nullptr);
-    ShowWindow(hwnd, SW_SHOW);
-    UpdateWindow(hwnd);
+    const HWND hwnd = MakeBenchWindow();
     MSG msg;
     for (auto _ : state) {
         InvalidateRect(hwnd, nullptr, TRUE);
