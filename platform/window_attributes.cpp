@@ -5,6 +5,9 @@
 
 namespace {
 
+// Sent when a window's enabled state changes; wParam nonzero when it is now enabled.
+constexpr UINT kEnableMessage = 0x000A;  // WM_ENABLE
+
 platform::WindowBackend* FrameBackend(const platform::Window& window) {
     return window.hasFrame ? platform::CurrentWindowBackend() : nullptr;
 }
@@ -34,8 +37,11 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (window == nullptr) return FALSE;
     const bool wasEnabled = window->enabled;
     window->enabled = enable != FALSE;
-    if (window->enabled != wasEnabled)
-        if (platform::WindowBackend* backend = FrameBackend(*window)) backend->setFrameEnabled(hwnd, window->enabled);
+    const bool enabled = window->enabled;
+    if (enabled != wasEnabled) {
+        if (platform::WindowBackend* backend = FrameBackend(*window)) backend->setFrameEnabled(hwnd, enabled);
+        SendMessage(hwnd, kEnableMessage, enabled ? TRUE : FALSE, 0);
+    }
     return wasEnabled ? FALSE : TRUE;
 }
 

@@ -186,6 +186,12 @@ TEST_F(WindowTest, ADisabledWindowGetsNoInputAtAll) {
     EXPECT_TRUE(IsWindow(hwnd));
 
     EXPECT_NE(EnableWindow(hwnd, TRUE), FALSE);  // it was disabled
+    EXPECT_EQ(EnableWindow(hwnd, TRUE), FALSE);
+    constexpr UINT kEnable = 0x000A;  // WM_ENABLE, once for each change
+    const auto changes = Received(kEnable);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].wParam, FALSE);
+    EXPECT_EQ(changes[1].wParam, TRUE);
     windows().click(hwnd, 5, 5);
     ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_LBUTTONDOWN);
