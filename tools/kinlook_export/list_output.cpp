@@ -1,0 +1,45 @@
+// Texts are written as the database holds them (single bytes, no conversion). Dates are
+// day.month.year.modifier, the fields as unpacked. An empty slot lists its number and RIN 0.
+#include "tools/kinlook_export/list_output.h"
+
+#include "data/pedigree_table.h"
+
+namespace {
+
+void WriteDate(std::FILE* out, const PAFDATE& date) {
+    std::fprintf(out, "\t%u.%u.%u.%u", date.Day, date.Month, date.Year, date.Modifier);
+}
+
+void WritePlace(std::FILE* out, const char* level1, const char* level2, const char* level3, const char* level4) {
+    const char* levels[] = {level1, level2, level3, level4};
+    std::fputc('\t', out);
+    for (int k = 0; k < 4; k++) std::fprintf(out, "%s%s", k ? " | " : "", levels[k]);
+}
+
+}  // namespace
+
+void WriteTafelList(std::FILE* out, int16_t maxShownTafel) {
+    std::fputs("slot\tRIN\tsurname\tgiven\tbirth date\tbirth place\tdeath date\tdeath place\t"
+               "marriage date\tmarriage place\n",
+               out);
+    for (int16_t i = 1; i <= maxShownTafel && i < TAFEL_SLOTS; i++) {
+        const TAFEL_INDIVIDUAL& s = TafelIndividual[i];
+        std::fprintf(out, "%d\t%u", i, s.RIN);
+        if (s.RIN == 0) {
+            std::fputs("\t\t\t\t\t\t\t\t\n", out);
+            continue;
+        }
+        std::fprintf(out, "\t%s\t%s", s.Surname, s.Given1);
+        WriteDate(out, s.BirthDate);
+        WritePlace(out, s.BirthPlace1, s.BirthPlace2, s.BirthPlace3, s.BirthPlace4);
+        WriteDate(out, s.DeathDate);
+        WritePlace(out, s.DeathPlace1, s.DeathPlace2, s.DeathPlace3, s.DeathPlace4);
+        if (i % 2 == 0) {
+            WriteDate(out, s.MarriageDate);
+            WritePlace(out, s.MarriagePlace1, s.MarriagePlace2, s.MarriagePlace3, s.MarriagePlace4);
+        } else {
+            std::fputs("\t\t", out);
+        }
+        std::fputc('\n', out);
+    }
+}
