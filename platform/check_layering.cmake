@@ -1,9 +1,13 @@
-# Fails when a source outside platform/qt includes a Qt header.
+# Fails when a source outside the Qt back end includes a Qt header. The back end is platform/qt and
+# its own tests and benchmarks (tests/ and bench/ files or folders named qt_*).
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc)
 set(offenders "")
 foreach(file ${sources})
   if(file MATCHES "^(build|platform/qt/|\\.)" OR file MATCHES "/build")
+    continue()
+  endif()
+  if(file MATCHES "^(tests|bench)/(.*/)?qt_")
     continue()
   endif()
   file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
