@@ -1,0 +1,91 @@
+// The "edit" class: a one-line text field over EditModel.
+#include "platform/control_classes.h"
+#include "platform/control_state.h"
+#include "platform/user.h"
+
+namespace platform {
+namespace {
+
+constexpr char kBackspace = '\b';
+
+// The window record's text follows the model, so that GetWindowText and WM_GETTEXT read it.
+void SyncText(HWND hwnd, const ControlState& state) {
+    if (Window* window = LookUpWindow(hwnd)) window->text = state.edit.text();
+}
+
+void ShowModel(HWND hwnd, const ControlState& state) {
+    if (ControlBackend* backend = CurrentControlBackend()) {
+        backend->setControlText(hwnd, state.edit.text());
+        backend->setEditSelection(hwnd, state.edit.selectionStart(), state.edit.selectionEnd());
+    }
+}
+
+LRESULT SetText(HWND hwnd, ControlState& state, LPARAM lParam) {
+    const auto* text = static_cast<const char*>(MessagePointer(lParam));
+    state.edit.setText(text != nullptr ? text : "");
+    SyncText(hwnd, state);
+    ShowModel(hwnd, state);
+    NotifyParent(hwnd, EN_CHANGE);
+    return TRUE;
+}
+
+void Typed(HWND hwnd, ControlState& state, WPARAM character) {
+    const auto c = static_cast<char>(character);
+    const bool changed = c == kBackspace ? state.edit.backspace()
+                         : static_cast<unsigned char>(c) >= 0x20 ? state.edit.type(c)
+                                                                 : false;
+    if (!changed) return;
+    SyncText(hwnd, state);
+    ShowModel(hwnd, state);
+    NotifyParent(hwnd, EN_CHANGE);
+}
+
+void Edited(HWND hwnd, ControlState& state) {
+    if (!state.editedText) return;
+    const std::string edited = std::move(*state.editedText);
+    state.editedText.reset();
+    if (edited == state.edit.text()) return;
+    if (!state.edit.acceptEdited(edited)) {
+        ShowModel(hwnd, state);  // refused: the widget shows the model again
+        return;
+    }
+    SyncText(hwnd, state);
+    NotifyParent(hwnd, EN_CHANGE);
+}
+
+}  // namespace
+
+LRESULT EditControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        ControlState* state = AttachControl(hwnd, ControlKind::Edit, lParam);
+        if (state == nullptr) return -1;
+        state->edit.setText(LookUpWindow(hwnd)->text);
+        return 0;
+    }
+    ControlState* state = LookUpControl(hwnd);
+    if (state == nullptr) return DefControlProc(hwnd, message, wParam, lParam);
+    switch (message) {
+    case WM_SETTEXT:
+        return SetText(hwnd, *state, lParam);
+    case EM_LIMITTEXT:
+        state->edit.setLimit(wParam);
+        if (ControlBackend* backend = CurrentControlBackend()) backend->setEditLimit(hwnd, state->edit.limit());
+        return 0;
+    case EM_SETSEL:
+        state->edit.setSelection(static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+                                 static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam))));
+        if (ControlBackend* backend = CurrentControlBackend())
+            backend->setEditSelection(hwnd, state->edit.selectionStart(), state->edit.selectionEnd());
+        return 0;
+    case WM_CHAR:
+        Typed(hwnd, *state, wParam);
+        return 0;
+    case KM_EDITED:
+        Edited(hwnd, *state);
+        return 0;
+    default:
+        return DefControlProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// A headless window system with the control back end, an owner window and test templates.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/install.h"
+#include "platform/resources.h"
+#include "platform/user.h"
+
+// "FORM": an edit, a text, a sorted list, OK, Cancel and a line, in that (template) order.
+// "EMPTY": a dialog without controls. "BROKEN": a control of a class nobody registered.
+inline constexpr uint16_t kEditId = 101;
+inline constexpr uint16_t kTextId = 102;
+inline constexpr uint16_t kListId = 103;
+inline constexpr uint16_t kLineId = 104;
+
+struct Command {
+    WPARAM id;
+    HWND control;
+    uint16_t notification;
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    using Handler = std::function<BOOL(HWND, UINT, WPARAM, LPARAM)>;
+
+    DialogTest();
+    ~DialogTest() override;
+
+    platform::headless::HeadlessWindows& windows() { return session_->windows(); }
+    platform::headless::HeadlessDialogs& dialogs() { return dialogSession_->dialogs(); }
+    HWND owner() const { return owner_; }
+
+    // The procedure of the test dialogs records every WM_COMMAND and then asks the handler; without a
+    // handler it answers 1 to WM_INITDIALOG and ends the dialog on commands 1 and 2 with 100 + the id.
+    static BOOL TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    static Handler& handler();
+    static std::vector<Command>& commands();
+    std::vector<Command> CommandsFrom(WPARAM id) const;
+
+private:
+    std::unique_ptr<platform::headless::HeadlessSession> session_;
+    std::unique_ptr<platform::headless::HeadlessDialogSession> dialogSession_;
+    HWND owner_ = 0;
+};
