@@ -48,3 +48,6 @@ private:
     std::unique_ptr<platform::headless::HeadlessDialogSession> dialogSession_;
     HWND owner_ = 0;
 };
+
+// Dispatches what is queued and runs the scripted steps, as a modeless dialog's owner loop does.
+void PumpDialogInput(HWND dialog);

@@ -1,0 +1,157 @@
+// DlgDirList and DlgDirSelectEx in a dialog: the list, the path control, the working directory.
+#include <cstdlib>
+#include <optional>
+
+#include "platform/dos_drive.h"
+#include "platform/drives.h"
+#include "tests/platform/dialogs/dialog_fixture.h"
+#include "tests/platform/dialogs/temp_tree.h"
+
+namespace {
+
+constexpr UINT kDirectoriesAndDrives = DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY;
+
+// HOME names a temporary directory for one test, so that the home drive is known.
+class HomeScope {
+public:
+    explicit HomeScope(const std::filesystem::path& home) {
+        if (const char* old = std::getenv("HOME")) saved_ = old;
+        setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeScope() {
+        if (saved_)
+            setenv("HOME", saved_->c_str(), 1);
+        else
+            unsetenv("HOME");
+    }
+    HomeScope(const HomeScope&) = delete;
+    HomeScope& operator=(const HomeScope&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+class DirListTest : public DialogTest {
+protected:
+    void SetUp() override {
+        tree.dir("db");
+        tree.file("db/INDIV2.DAT");
+        tree.file("db/marr2.dat");
+        tree.file("db/readme.txt");
+        tree.dir("db/Zeta");
+        tree.dir("db/alpha");
+        tree.dir("db/.cache");
+        dialog = CreateDialog(0, "FORM", owner(), TestDialogProc);
+        ASSERT_NE(dialog, 0);
+    }
+    void TearDown() override { DestroyWindow(dialog); }
+
+    std::vector<std::string> Entries() { return dialogs().control(dialog, kListId)->entries; }
+    std::string PathField() { return dialogs().control(dialog, kEditId)->text; }
+    void Select(const char* entry) {
+        SendMessage(GetDlgItem(dialog, kListId), LB_SELECTSTRING, static_cast<WPARAM>(-1), entry);
+    }
+
+    TempTree tree;
+    HWND dialog = 0;
+};
+
+}  // namespace
+
+TEST_F(DirListTest, DataFilesOfTheWorkingDirectoryWithItsPath) {
+    WorkingDirectoryScope here(tree.root() / "db");
+    char spec[16] = "*.DAT";
+    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"INDIV2.DAT", "marr2.dat"}));
+    EXPECT_EQ(PathField(), (tree.root() / "db").string());
+    EXPECT_STREQ(spec, "*.DAT");
+}
+
+TEST_F(DirListTest, DirectoriesAndDrivesSortedWithoutRegardToCase) {
+    WorkingDirectoryScope here(tree.root() / "db");
+    char spec[16] = "*.DAT";
+    DlgDirList(dialog, spec, kListId, kEditId, kDirectoriesAndDrives);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[alpha]", "[Zeta]"}));
+}
+
+TEST_F(DirListTest, ASpecWithADirectoryMovesThereAndKeepsOnlyTheFileName) {
+    WorkingDirectoryScope here(tree.root());
+    char spec[32] = "db/*.dat";
+    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, kDirectoriesAndDrives));
+    EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+    EXPECT_STREQ(spec, "*.dat");
+    EXPECT_EQ(PathField(), (tree.root() / "db").string());
+    // The same buffer then lists the data files of the new directory.
+    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE));
+    EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(DirListTest, ADirectoryThatCannotBeEnteredChangesNothing) {
+    WorkingDirectoryScope here(tree.root() / "db");
+    char spec[32] = "*.DAT";
+    DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+    char missing[32] = "gone/*.dat";
+    EXPECT_FALSE(DlgDirList(dialog, missing, kListId, kEditId, DDL_READWRITE));
+    EXPECT_STREQ(missing, "gone/*.dat");
+    EXPECT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+}
+
+TEST_F(DirListTest, TheHomeDriveListsItsCurrentDirectory) {
+    HomeScope home(tree.root());
+    WorkingDirectoryScope here(tree.root() / "db");
+    setdisk(platform::kRootDrive);  // remembers db as the home drive's directory
+    ASSERT_EQ(getdisk(), platform::kRootDrive);
+    char spec[32] = "-~-:*.dat";
+    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE));
+    EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+    EXPECT_EQ(getdisk(), platform::kHomeDrive);
+    EXPECT_STREQ(spec, "*.dat");
+}
+
+TEST_F(DirListTest, AThreeHundredCharacterDirectoryListsAndShowsWhole) {
+    std::string relative = "db";
+    while (relative.size() < 320) relative += "/" + std::string(20, 'n');
+    const auto deep = tree.dir(relative);
+    tree.file(relative + "/NAME2.DAT");
+    WorkingDirectoryScope here(deep);
+    char spec[16] = "*.DAT";
+    DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"NAME2.DAT"});
+    EXPECT_EQ(PathField(), deep.string());
+    EXPECT_GT(PathField().size(), 300u);
+    char text[1024];
+    GetWindowText(GetDlgItem(dialog, kEditId), text, sizeof text);
+    EXPECT_EQ(std::string(text), deep.string());
+}
+
+TEST_F(DirListTest, TheSelectedEntryBecomesAPathPrefix) {
+    WorkingDirectoryScope here(tree.root() / "db");
+    char spec[16] = "*.DAT";
+    DlgDirList(dialog, spec, kListId, kEditId, kDirectoriesAndDrives);
+    char buffer[32];
+    struct Case {
+        const char* entry;
+        const char* prefix;
+    };
+    for (const Case& c : {Case{"[alpha]", "alpha/"}, Case{"[..]", "../"}, Case{"[-~-]", "-~-:"}, Case{"[-/-]", "-/-:"}}) {
+        Select(c.entry);
+        EXPECT_TRUE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId)) << c.entry;
+        EXPECT_STREQ(buffer, c.prefix);
+    }
+    Select("[alpha]");
+    EXPECT_TRUE(DlgDirSelectEx(dialog, buffer, 4, kListId));  // cut to the buffer with its NUL
+    EXPECT_STREQ(buffer, "alp");
+}
+
+TEST_F(DirListTest, AFileOrNoSelectionIsNoDirectory) {
+    WorkingDirectoryScope here(tree.root() / "db");
+    char spec[16] = "*.DAT";
+    DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+    char buffer[32] = "old";
+    EXPECT_FALSE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId));
+    EXPECT_STREQ(buffer, "");
+    Select("marr2");
+    EXPECT_FALSE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId));
+    EXPECT_STREQ(buffer, "marr2.dat");
+}
