@@ -1,6 +1,8 @@
 // Unpacking a packed date from its two overlapping big-endian words.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "data/paf_date.h"
 
 namespace {
@@ -9,6 +11,11 @@ struct DateCase {
     uint8_t b0, b1, b2;
     uint16_t day, month, year, modifier;
 };
+void PrintTo(const DateCase& c, std::ostream* os) {
+    char bytes[16];
+    std::snprintf(bytes, sizeof bytes, "%02X %02X %02X", c.b0, c.b1, c.b2);
+    *os << bytes;
+}
 
 class PafDateTest : public ::testing::TestWithParam<DateCase> {};
 

@@ -278,6 +278,7 @@ struct MissingFileCase {
     uint16_t expectedFather;
     const char* expectedRootSurname;
 };
+void PrintTo(const MissingFileCase& c, std::ostream* os) { *os << c.file << " missing"; }
 
 class MissingFileTest : public PedigreeTableTest, public ::testing::WithParamInterface<MissingFileCase> {};
 

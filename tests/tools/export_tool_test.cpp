@@ -92,6 +92,7 @@ struct BadCall {
     const char* arguments;
     const char* line;
 };
+void PrintTo(const BadCall& c, std::ostream* os) { *os << c.arguments; }
 
 class ExportErrorTest : public ::testing::TestWithParam<BadCall> {};
 

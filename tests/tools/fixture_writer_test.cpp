@@ -90,6 +90,7 @@ struct BadDescription {
     const char* text;
     const char* message;
 };
+void PrintTo(const BadDescription& c, std::ostream* os) { *os << c.message; }
 
 class DescriptionErrorTest : public ::testing::TestWithParam<BadDescription> {};
 
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"marriage 1 | date=32.1.1900", "line 1: the day must be a number 0..31: \"32\""},
         BadDescription{"person 1 | birth=1.1", "line 1: a date is D.M.Y, D.M.Y.MODIFIER or raw:HHHHHH: \"1.1\""},
         BadDescription{"person 1 | birth=1.1.1900.4", "line 1: the modifier must be a number 0..3: \"4\""},
-        BadDescription{"person 70000", "line 1: the RIN must be a number 0..65535: \"70000\""},
+        BadDescription{"person 70000", "line 1: the RIN must be a number 1..65535: \"70000\""},
+        BadDescription{"marriage 0", "line 1: the MRIN must be a number 1..65535: \"0\""},
         BadDescription{"person 1 | surname=\"open", "line 1: unclosed quote"},
         BadDescription{"person 1 | surname", "line 1: expected key=value: \"surname\""},
         BadDescription{"family 1", "line 1: a line begins with \"person N\" or \"marriage N\""},
@@ -119,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FixtureWriter, RefusesRepeatedAndZeroRecordNumbers) {
     TempDir dir;
     EXPECT_THROW(fixture::WriteDatabaseFromText("person 2\nperson 2", dir.path()), std::runtime_error);
-    EXPECT_THROW(fixture::WriteDatabaseFromText("marriage 0", dir.path()), std::runtime_error);
+    fixture::Description zero;
+    zero.marriages.push_back({});
+    EXPECT_THROW(fixture::WriteDatabase(zero, dir.path()), std::runtime_error);
 }
 
 }  // namespace
