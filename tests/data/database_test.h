@@ -4,13 +4,38 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "data/pedigree_table.h"
 #include "shell/view_state.h"
 #include "tests/data/temp_dir.h"
 #include "tools/fixture/description_parser.h"
+
+inline bool operator==(const PAFDATE& a, const PAFDATE& b) {
+    return a.Day == b.Day && a.Month == b.Month && a.Year == b.Year && a.Modifier == b.Modifier &&
+           a.DualYear == b.DualYear;
+}
+inline void PrintTo(const PAFDATE& d, std::ostream* os) {
+    *os << d.Day << '.' << d.Month << '.' << d.Year << '.' << d.Modifier << " dual " << d.DualYear;
+}
+inline PAFDATE Date(uint16_t day, uint16_t month, uint16_t year, uint16_t modifier) {
+    return {day, month, year, modifier, 0};
+}
+
+using PlaceLevels = std::array<std::string, 4>;
+inline PlaceLevels BirthPlace(const TAFEL_INDIVIDUAL& s) {
+    return {s.BirthPlace1, s.BirthPlace2, s.BirthPlace3, s.BirthPlace4};
+}
+inline PlaceLevels DeathPlace(const TAFEL_INDIVIDUAL& s) {
+    return {s.DeathPlace1, s.DeathPlace2, s.DeathPlace3, s.DeathPlace4};
+}
+inline PlaceLevels MarriagePlace(const TAFEL_INDIVIDUAL& s) {
+    return {s.MarriagePlace1, s.MarriagePlace2, s.MarriagePlace3, s.MarriagePlace4};
+}
 
 class DatabaseTest : public ::testing::Test {
 protected:

@@ -55,19 +55,10 @@ TEST_F(PedigreeTableTest, FillsEachSlotWithItsPersonsFields) {
     EXPECT_EQ(root.RIN, 1);
     EXPECT_STREQ(root.Surname, "Brandt");
     EXPECT_STREQ(root.Given1, "Anna");
-    EXPECT_EQ(root.BirthDate.Day, 22);
-    EXPECT_EQ(root.BirthDate.Month, 6);
-    EXPECT_EQ(root.BirthDate.Year, 1942);
-    EXPECT_EQ(root.BirthDate.Modifier, 2);
-    EXPECT_STREQ(root.BirthPlace1, "Ulm");
-    EXPECT_STREQ(root.BirthPlace2, "Donaukreis");
-    EXPECT_STREQ(root.BirthPlace3, "Wuerttemberg");
-    EXPECT_STREQ(root.BirthPlace4, "Germany");
-    EXPECT_EQ(root.DeathDate.Year, 1990);
-    EXPECT_EQ(root.DeathDate.Modifier, 0);
-    EXPECT_STREQ(root.DeathPlace1, "Bern");
-    EXPECT_STREQ(root.DeathPlace2, "");
-    EXPECT_STREQ(root.DeathPlace4, "Switzerland");
+    EXPECT_EQ(root.BirthDate, Date(22, 6, 1942, 2));
+    EXPECT_EQ(BirthPlace(root), (PlaceLevels{"Ulm", "Donaukreis", "Wuerttemberg", "Germany"}));
+    EXPECT_EQ(root.DeathDate, Date(3, 4, 1990, 0));
+    EXPECT_EQ(DeathPlace(root), (PlaceLevels{"Bern", "", "", "Switzerland"}));
 
     EXPECT_EQ(TafelIndividual[2].RIN, 20);
     EXPECT_EQ(TafelIndividual[3].RIN, 30);
@@ -79,14 +70,11 @@ TEST_F(PedigreeTableTest, FillsEachSlotWithItsPersonsFields) {
     EXPECT_STREQ(TafelIndividual[3].Surname, "Sixteen-Byte-Nam");
 
     // The parents' marriage is in the father's slot.
-    EXPECT_EQ(TafelIndividual[2].MarriageDate.Day, 1);
-    EXPECT_EQ(TafelIndividual[2].MarriageDate.Year, 1938);
-    EXPECT_EQ(TafelIndividual[2].MarriageDate.Modifier, 3);
-    EXPECT_STREQ(TafelIndividual[2].MarriagePlace2, "Mittelland");
-    EXPECT_EQ(TafelIndividual[4].MarriageDate.Year, 4095);
-    EXPECT_EQ(TafelIndividual[4].MarriageDate.Month, 31);
-    EXPECT_EQ(TafelIndividual[4].MarriageDate.Day, 31);
-    EXPECT_EQ(TafelIndividual[4].MarriageDate.Modifier, 3);
+    EXPECT_EQ(TafelIndividual[2].MarriageDate, Date(1, 5, 1938, 3));
+    EXPECT_EQ(MarriagePlace(TafelIndividual[2]), (PlaceLevels{"Bern", "Mittelland", "Bern", "Switzerland"}));
+    EXPECT_EQ(TafelIndividual[4].MarriageDate, Date(31, 31, 4095, 3));
+    EXPECT_EQ(MarriagePlace(TafelIndividual[4]), PlaceLevels{});
+    EXPECT_EQ(MarriagePlace(TafelIndividual[3]), PlaceLevels{});  // only fathers' slots hold one
 
     for (int i = 1; i <= 7; i++) {
         const TAFEL_INDIVIDUAL& s = TafelIndividual[i];
@@ -95,8 +83,6 @@ TEST_F(PedigreeTableTest, FillsEachSlotWithItsPersonsFields) {
         EXPECT_EQ(s.Sex, 0) << i;
         EXPECT_EQ(s.MRIN, 0) << i;
         EXPECT_EQ(s.ParentsMRIN, 0) << i;
-        EXPECT_EQ(s.BirthDate.DualYear, 0) << i;
-        EXPECT_EQ(s.MarriageDate.DualYear, 0) << i;
     }
     EXPECT_EQ(iTafelFilledTo, 15);
 }

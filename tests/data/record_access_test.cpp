@@ -53,14 +53,8 @@ TEST_F(RecordAccessTest, FatherLookupStoresTheMarriageAndOverwritesEmptyPlaceLev
     slot.RIN = 77;
 
     EXPECT_EQ(GETFATHERSRIN(5, 6), 0);  // no husband recorded: the marriage is stored all the same
-    EXPECT_EQ(slot.MarriageDate.Year, 1942);
-    EXPECT_EQ(slot.MarriageDate.Month, 6);
-    EXPECT_EQ(slot.MarriageDate.Day, 22);
-    EXPECT_EQ(slot.MarriageDate.Modifier, 2);
-    EXPECT_STREQ(slot.MarriagePlace1, "");
-    EXPECT_STREQ(slot.MarriagePlace2, "Bern");
-    EXPECT_STREQ(slot.MarriagePlace3, "");
-    EXPECT_STREQ(slot.MarriagePlace4, "");
+    EXPECT_EQ(slot.MarriageDate, Date(22, 6, 1942, 2));
+    EXPECT_EQ(MarriagePlace(slot), (PlaceLevels{"", "Bern", "", ""}));
     EXPECT_EQ(slot.RIN, 77);  // the caller sets the RIN
     EXPECT_EQ(GETMOTHERSRIN(5), 7);
 }
