@@ -1,0 +1,177 @@
+#include <cstdlib>
+#include <optional>
+
+#include "dialogs/dialog_procs.h"
+#include "platform/kernel.h"
+#include "shell/view_state.h"
+#include "tests/dialogs/program_dialog_fixture.h"
+#include "tests/platform/dialogs/temp_tree.h"
+
+namespace {
+
+constexpr uint16_t kFileList = 200;
+constexpr uint16_t kDirectoryField = 201;
+constexpr uint16_t kDirectoryList = 202;
+
+class OpenDialogTest : public ProgramDialogTest {
+protected:
+    // Runs the Open dialog from `start` with the scripted steps; its result.
+    int16_t RunFrom(const std::filesystem::path& start) {
+        here_.emplace(start);
+        return DialogBox(0, "OPEN", mainWindow(), OPENDLGPROC);
+    }
+    void Database(const std::string& dir, const std::vector<std::string>& names) {
+        tree.dir(dir);
+        for (const std::string& name : names) tree.file(dir + "/" + name);
+    }
+    // Looks at the open dialog at this point of the script.
+    void Check(std::function<void()> check) { windows().then(std::move(check)); }
+
+    TempTree tree;
+
+private:
+    std::optional<WorkingDirectoryScope> here_;
+};
+
+}  // namespace
+
+TEST_F(OpenDialogTest, OkOnlyWhereTheThreeFilesAre) {
+    struct Case {
+        std::vector<std::string> files;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}, true},
+        {{"indiv2.dat", "marr2.dat", "name2.dat"}, true},  // names without regard to case
+        {{"MARR2.DAT", "NAME2.DAT"}, false},
+        {{"INDIV2.DAT", "NAME2.DAT"}, false},
+        {{"INDIV2.DAT", "MARR2.DAT"}, false},
+        {{"INDIV2.DAT", "MARR2.DAT", "NAME2X.DAT"}, true},  // begins with "name2": counts for it
+        {{"INDIV2.DAT", "MARR2.DAT", "NAME2.TXT"}, false},  // not a data file
+        {{}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string dir = "case" + std::to_string(n++);
+        Database(dir, c.files);
+        bool ok = !c.ok;
+        int selected = 0, cursel = 0;
+        Check([&] {
+            ok = Enabled(IDOK);
+            selected = Shown(kFileList).selection;
+            cursel = static_cast<int16_t>(SendMessage(GetDlgItem(Dialog(), kFileList), LB_GETCURSEL, 0, 0L));
+        });
+        dialogs().pressKey(VK_ESCAPE);
+        EXPECT_EQ(RunFrom(tree.root() / dir), 0);
+        EXPECT_EQ(ok, c.ok) << dir;
+        EXPECT_EQ(selected, -1) << dir;  // no entry stays selected after the check
+        EXPECT_EQ(cursel, LB_ERR) << dir;
+    }
+}
+
+TEST_F(OpenDialogTest, OkStoresTheListedDirectory) {
+    Database("db", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "notes.txt"});
+    tree.dir("db/sub");
+    Check([&] {
+        EXPECT_EQ(Caption(), "Select a directory containing a PAF database");
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "db").string());
+        EXPECT_EQ(Shown(kFileList).entries, (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
+        EXPECT_EQ(Shown(kDirectoryList).entries, (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[sub]"}));
+        EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), kDirectoryField));
+    });
+    dialogs().pressButton(IDOK);
+    EXPECT_EQ(RunFrom(tree.root() / "db"), 1);
+    EXPECT_STREQ(CurrentDirectory, (tree.root() / "db").c_str());
+}
+
+TEST_F(OpenDialogTest, ASingleClickOnADirectoryChangesOnlyTheField) {
+    Database("db", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"});
+    tree.dir("db/sub");
+    std::vector<std::string> files, directories;
+    dialogs().clickEntry(kDirectoryList, "[sub]");
+    Check([&] {
+        EXPECT_EQ(Shown(kDirectoryField).text, "sub/");
+        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+        files = Shown(kFileList).entries;
+        directories = Shown(kDirectoryList).entries;
+        EXPECT_TRUE(Enabled(IDOK));
+    });
+    dialogs().pressButton(IDOK);  // still takes the listed directory
+    EXPECT_EQ(RunFrom(tree.root() / "db"), 1);
+    EXPECT_EQ(files.size(), 3u);
+    EXPECT_EQ(directories.size(), 4u);
+    EXPECT_STREQ(CurrentDirectory, (tree.root() / "db").c_str());
+}
+
+TEST_F(OpenDialogTest, DoubleClicksOnDirectoriesMoveTheListing) {
+    tree.dir("start");
+    Database("families/smith", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"});
+    dialogs().doubleClickEntry(kDirectoryList, "[..]");
+    dialogs().doubleClickEntry(kDirectoryList, "[families]");
+    Check([&] {
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "families").string());
+        EXPECT_FALSE(Enabled(IDOK));
+    });
+    dialogs().doubleClickEntry(kDirectoryList, "[smith]");
+    Check([&] {
+        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "families/smith");
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "families/smith").string());
+        EXPECT_EQ(Shown(kFileList).entries.size(), 3u);
+        EXPECT_TRUE(Enabled(IDOK));
+    });
+    dialogs().pressKey(VK_RETURN);
+    EXPECT_EQ(RunFrom(tree.root() / "start"), 1);
+    EXPECT_STREQ(CurrentDirectory, (tree.root() / "families/smith").c_str());
+}
+
+TEST_F(OpenDialogTest, ADoubleClickOnTheHomeDriveListsItsDirectory) {
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome != nullptr ? oldHome : "";
+    Database("home", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"});
+    setenv("HOME", (tree.root() / "home").c_str(), 1);
+    dialogs().doubleClickEntry(kDirectoryList, "[-/-]");
+    Check([&] { EXPECT_EQ(Shown(kDirectoryField).text.substr(0, 1), "/"); });
+    dialogs().doubleClickEntry(kDirectoryList, "[-~-]");
+    Check([&] {
+        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "home");
+        EXPECT_TRUE(Enabled(IDOK));
+    });
+    dialogs().pressKey(VK_ESCAPE);
+    EXPECT_EQ(RunFrom(tree.root() / "home"), 0);
+    if (oldHome != nullptr)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
+TEST_F(OpenDialogTest, ClicksInTheDataFileListDoNothing) {
+    Database("db", {"INDIV2.DAT", "MARR2.DAT"});
+    tree.dir("db/sub");
+    dialogs().clickEntry(kFileList, "MARR2.DAT");
+    dialogs().doubleClickEntry(kFileList, "INDIV2.DAT");
+    Check([&] {
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "db").string());
+        EXPECT_EQ(Shown(kDirectoryList).entries.size(), 4u);
+        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+        EXPECT_FALSE(Enabled(IDOK));
+    });
+    dialogs().pressButton(IDCANCEL);
+    EXPECT_EQ(RunFrom(tree.root() / "db"), 0);
+}
+
+TEST_F(OpenDialogTest, CancelAfterMovingLeavesCurrentDirectory) {
+    Database("db", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"});
+    tree.dir("other");
+    lstrcpy(CurrentDirectory, "/previous/database");
+    dialogs().doubleClickEntry(kDirectoryList, "[..]");
+    dialogs().doubleClickEntry(kDirectoryList, "[db]");
+    dialogs().pressButton(IDCANCEL);
+    EXPECT_EQ(RunFrom(tree.root() / "other"), 0);
+    EXPECT_STREQ(CurrentDirectory, "/previous/database");
+    // Escape and the frame's close cancel the same way.
+    dialogs().pressKey(VK_ESCAPE);
+    EXPECT_EQ(DialogBox(0, "OPEN", mainWindow(), OPENDLGPROC), 0);
+    dialogs().closeFrame();
+    EXPECT_EQ(DialogBox(0, "OPEN", mainWindow(), OPENDLGPROC), 0);
+    EXPECT_STREQ(CurrentDirectory, "/previous/database");
+}
