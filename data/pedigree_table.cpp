@@ -17,23 +17,16 @@ void EmptyTafel() {
     iTafelFilledTo = 0;
 }
 
-static void ReadPlace(uint16_t r, uint32_t firstLevel, char* levels[PLACE_LEVELS]) {
-    for (uint16_t k = 0; k < PLACE_LEVELS; k++) {
-        const uint32_t offset = firstLevel + PLACE_LEVEL_STEP * k;
-        std::strcpy(levels[k], GetName(ReadReference(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, offset))));
-    }
-}
-
 // The fields of person r, in the order of its record.
 static void ReadIndividual(uint16_t r, TAFEL_INDIVIDUAL& slot) {
     std::strcpy(slot.Surname, GetName(ReadReference(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_SURNAME))));
     std::strcpy(slot.Given1, GetName(ReadReference(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_GIVEN1))));
     slot.BirthDate = ReadPafDate(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_BIRTH_DATE));
     char* birthPlace[PLACE_LEVELS] = {slot.BirthPlace1, slot.BirthPlace2, slot.BirthPlace3, slot.BirthPlace4};
-    ReadPlace(r, INDIV2_BIRTH_PLACE1, birthPlace);
+    ReadPlace(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_BIRTH_PLACE1), birthPlace);
     slot.DeathDate = ReadPafDate(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_DEATH_DATE));
     char* deathPlace[PLACE_LEVELS] = {slot.DeathPlace1, slot.DeathPlace2, slot.DeathPlace3, slot.DeathPlace4};
-    ReadPlace(r, INDIV2_DEATH_PLACE1, deathPlace);
+    ReadPlace(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_DEATH_PLACE1), deathPlace);
 }
 
 void UPDATETAFEL(uint16_t x) {

@@ -24,6 +24,11 @@ const char* GetName(uint16_t x) {
     return szName;
 }
 
+void ReadPlace(RECORD_STREAM* stream, uint32_t firstLevel, char* levels[PLACE_LEVELS]) {
+    for (uint16_t k = 0; k < PLACE_LEVELS; k++)
+        std::strcpy(levels[k], GetName(ReadReference(stream, firstLevel + PLACE_LEVEL_STEP * k)));
+}
+
 static uint16_t ParentsMarriage(uint16_t x) {
     return ReadReference(fINDIV2, FieldPosition(x, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
 }
@@ -42,11 +47,7 @@ uint16_t GETFATHERSRIN(uint16_t x, uint16_t t) {
     const uint16_t husband = ReadReference(fMARR2, FieldPosition(mrin, MARR2_RECORD_SIZE, MARR2_HUSBAND));
     TAFEL_INDIVIDUAL& slot = TafelIndividual[t];
     slot.MarriageDate = ReadPafDate(fMARR2, FieldPosition(mrin, MARR2_RECORD_SIZE, MARR2_DATE));
-    char* places[PLACE_LEVELS] = {slot.MarriagePlace1, slot.MarriagePlace2, slot.MarriagePlace3,
-                                  slot.MarriagePlace4};
-    for (uint16_t k = 0; k < PLACE_LEVELS; k++) {
-        const uint32_t offset = MARR2_PLACE1 + PLACE_LEVEL_STEP * k;
-        std::strcpy(places[k], GetName(ReadReference(fMARR2, FieldPosition(mrin, MARR2_RECORD_SIZE, offset))));
-    }
+    char* place[PLACE_LEVELS] = {slot.MarriagePlace1, slot.MarriagePlace2, slot.MarriagePlace3, slot.MarriagePlace4};
+    ReadPlace(fMARR2, FieldPosition(mrin, MARR2_RECORD_SIZE, MARR2_PLACE1), place);
     return husband;  // 0 too: the marriage is in slot t all the same
 }

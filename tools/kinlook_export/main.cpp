@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/view_state.h"
 #include "tools/kinlook_export/export_options.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/table_fill.h"
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
     }
     if (std::string error = FillTableFor(options.directory, options.root, options.generations); !error.empty())
         return Fail(error, 1);
-    if (options.list) WriteTafelList(stdout, static_cast<int16_t>((1 << options.generations) - 1));
+    if (options.list) WriteTafelList(stdout, iMaxShownTafel);
     return 0;
 }
