@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_control_backend.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "platform/qt/qt_window_backend.h"
 
@@ -12,6 +13,7 @@ void Install() {
     EnsureQtApplication();
     SetDrawingBackend(MakeQtDrawingBackend());
     SetWindowBackend(std::make_shared<QtWindowBackend>());
+    SetControlBackend(std::make_shared<QtControlBackend>());
 }
 
 }  // namespace platform::qt

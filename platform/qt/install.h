@@ -1,4 +1,4 @@
-// Puts the Qt back end in place: the application, the drawing back end and the window back end.
+// Puts the Qt back end in place: the application, the drawing, window and dialog control back ends.
 #pragma once
 
 namespace platform::qt {

@@ -11,13 +11,8 @@
 #include "platform/headless/install.h"
 #include "platform/resources.h"
 #include "platform/user.h"
+#include "tests/platform/dialogs/test_templates.h"
 
-// "FORM": an edit, a text, a sorted list, OK, Cancel and a line, in that (template) order.
-// "EMPTY": a dialog without controls. "BROKEN": a control of a class nobody registered.
-inline constexpr uint16_t kEditId = 101;
-inline constexpr uint16_t kTextId = 102;
-inline constexpr uint16_t kListId = 103;
-inline constexpr uint16_t kLineId = 104;
 
 struct Command {
     WPARAM id;

@@ -1,0 +1,145 @@
+#include "platform/qt/qt_control_backend.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "platform/dialog_input.h"
+#include "platform/qt/cp1252.h"
+#include "platform/qt/qt_control_widgets.h"
+#include "platform/qt/qt_window_backend.h"
+
+namespace platform::qt {
+namespace {
+
+template <typename Widget>
+Widget* As(QWidget* widget) {
+    return qobject_cast<Widget*>(widget);
+}
+
+}  // namespace
+
+QtControlBackend::QtControlBackend() {
+    // A click into a widget moves the focus natively; the core follows.
+    focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+        if (const HWND control = controlOf(now)) ReportFocus(control);
+    });
+}
+
+// The widgets belong to their frames' panels and go with the frames.
+QtControlBackend::~QtControlBackend() { QObject::disconnect(focusConnection_); }
+
+QWidget* QtControlBackend::widget(HWND control) const {
+    const auto found = widgets_.find(control);
+    return found == widgets_.end() ? nullptr : found->second.data();
+}
+
+HWND QtControlBackend::controlOf(const QObject* object) const {
+    if (object == nullptr) return 0;
+    for (const auto& [hwnd, widget] : widgets_)
+        if (widget != nullptr && (widget == object || widget->isAncestorOf(qobject_cast<const QWidget*>(object))))
+            return hwnd;
+    return 0;
+}
+
+QtDialogPanel* QtControlBackend::panelFor(HWND dialog) {
+    if (QtDialogPanel* panel = panels_[dialog].data()) return panel;
+    QWidget* client = ClientWidgetOf(dialog);
+    if (client == nullptr) return nullptr;
+    auto* panel = new QtDialogPanel(dialog, client, [this](const QObject* object) { return controlOf(object); });
+    panels_[dialog] = panel;
+    return panel;
+}
+
+void QtControlBackend::createControl(HWND control, const ControlSpec& spec) {
+    QtDialogPanel* panel = panelFor(spec.dialog);
+    if (panel == nullptr) return;
+    QWidget* created = CreateControlWidget(control, spec, panel);
+    panel->watchKeys(created);
+    // List boxes take keys in their viewport.
+    if (auto* list = As<QListWidget>(created)) panel->watchKeys(list->viewport());
+    widgets_[control] = created;
+}
+
+void QtControlBackend::destroyControl(HWND control) {
+    const auto found = widgets_.find(control);
+    if (found == widgets_.end()) return;
+    delete found->second.data();
+    widgets_.erase(found);
+}
+
+void QtControlBackend::setControlText(HWND control, std::string_view text) {
+    QWidget* target = widget(control);
+    const QString decoded = DecodeCp1252(text);
+    if (auto* edit = As<QLineEdit>(target)) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(decoded);
+    } else if (auto* label = As<QLabel>(target)) {
+        label->setText(decoded);
+    } else if (auto* button = As<QPushButton>(target); button != nullptr && button->icon().isNull()) {
+        button->setText(decoded);  // OK and Cancel keep their faces
+    }
+}
+
+void QtControlBackend::setControlEnabled(HWND control, bool enabled) {
+    if (QWidget* target = widget(control)) target->setEnabled(enabled);
+}
+
+void QtControlBackend::setEditLimit(HWND edit, int limit) {
+    if (auto* line = As<QLineEdit>(widget(edit))) line->setMaxLength(limit);
+}
+
+void QtControlBackend::setEditSelection(HWND edit, int start, int end) {
+    if (auto* line = As<QLineEdit>(widget(edit))) {
+        const QSignalBlocker quiet(line);
+        line->setSelection(start, end - start);
+    }
+}
+
+void QtControlBackend::resetList(HWND list) {
+    if (auto* items = As<QListWidget>(widget(list))) {
+        const QSignalBlocker quiet(items);
+        items->clear();
+    }
+}
+
+void QtControlBackend::insertListEntry(HWND list, int index, std::string_view text) {
+    if (auto* items = As<QListWidget>(widget(list))) {
+        const QSignalBlocker quiet(items);
+        items->insertItem(index, DecodeCp1252(text));
+    }
+}
+
+void QtControlBackend::setListSelection(HWND list, int index) {
+    if (auto* items = As<QListWidget>(widget(list))) {
+        const QSignalBlocker quiet(items);
+        if (index < 0) {
+            items->clearSelection();
+            items->setCurrentRow(-1);
+        } else {
+            items->setCurrentRow(index);
+            items->scrollToItem(items->item(index));
+        }
+    }
+}
+
+void QtControlBackend::setFocus(HWND hwnd) {
+    if (QWidget* target = widget(hwnd)) {
+        target->window()->activateWindow();
+        target->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* client = ClientWidgetOf(hwnd)) {
+        // A frame: activated, since without a window manager nothing else gives it the focus back.
+        client->window()->activateWindow();
+        client->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget* ControlWidgetOf(HWND control) {
+    const auto* backend = dynamic_cast<const QtControlBackend*>(CurrentControlBackend());
+    return backend == nullptr ? nullptr : backend->widget(control);
+}
+
+}  // namespace platform::qt

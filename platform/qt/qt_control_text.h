@@ -1,0 +1,13 @@
+// Text the user typed into a native widget, as the single bytes the program reads.
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+namespace platform::qt {
+
+// Characters the ANSI code page (Windows-1252) cannot show become '?'.
+std::string EncodeCp1252(const QString& text);
+
+}  // namespace platform::qt

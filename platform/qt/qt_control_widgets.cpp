@@ -1,0 +1,120 @@
+#include "platform/qt/qt_control_widgets.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+#include "platform/dialog_input.h"
+#include "platform/qt/cp1252.h"
+#include "platform/qt/qt_control_text.h"
+
+namespace platform::qt {
+namespace {
+
+QWidget* CreateEdit(HWND control, const ControlSpec& spec, QWidget* panel) {
+    auto* edit = new QLineEdit(DecodeCp1252(spec.text), panel);
+    edit->setFrame(true);
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [control](const QString& text) { ReportEditText(control, EncodeCp1252(text)); });
+    return edit;
+}
+
+QWidget* CreateStatic(const ControlSpec& spec, QWidget* panel) {
+    auto* label = new QLabel(DecodeCp1252(spec.text), panel);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment((spec.centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    return label;
+}
+
+QWidget* CreateListBox(HWND control, const ControlSpec& spec, QWidget* panel) {
+    auto* list = new QListWidget(panel);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(spec.scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);  // long listings lay out at once
+    if (!spec.border) list->setFrameShape(QFrame::NoFrame);
+    // The selection, not the current row: a list that takes the focus makes a row current unselected.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [control, list] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (!selected.isEmpty()) ReportListClick(control, list->row(selected.front()));
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [control, list](QListWidgetItem* item) {
+        ReportListDoubleClick(control, list->row(item));
+    });
+    return list;
+}
+
+QWidget* CreatePushButton(HWND control, const ControlSpec& spec, QWidget* panel) {
+    auto* button = new QPushButton(panel);
+    switch (spec.face) {
+    case ButtonFace::Ok:
+        button->setText(QStringLiteral("OK"));
+        button->setIcon(button->style()->standardIcon(QStyle::SP_DialogOkButton));
+        break;
+    case ButtonFace::Cancel:
+        button->setText(QStringLiteral("Cancel"));
+        button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCancelButton));
+        break;
+    case ButtonFace::Text:
+        button->setText(DecodeCp1252(spec.text));
+        break;
+    }
+    // Enter is the dialog manager's: no button of Qt's own is the default.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, [control] { ReportButtonClick(control); });
+    return button;
+}
+
+QWidget* CreateShade(const ControlSpec& spec, QWidget* panel) {
+    auto* frame = new QFrame(panel);
+    switch (spec.shade) {
+    case ShadeStyle::HorizontalLine:
+        frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        break;
+    case ShadeStyle::VerticalLine:
+        frame->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        break;
+    case ShadeStyle::GroupFrame:
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        break;
+    }
+    // Group frames surround other controls: beneath them, and clicks pass through to them.
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setFocusPolicy(Qt::NoFocus);
+    return frame;
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(HWND control, const ControlSpec& spec, QWidget* panel) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Edit:
+        widget = CreateEdit(control, spec, panel);
+        break;
+    case ControlKind::Static:
+        widget = CreateStatic(spec, panel);
+        break;
+    case ControlKind::ListBox:
+        widget = CreateListBox(control, spec, panel);
+        break;
+    case ControlKind::PushButton:
+        widget = CreatePushButton(control, spec, panel);
+        break;
+    case ControlKind::Shade:
+        widget = CreateShade(spec, panel);
+        break;
+    }
+    widget->setGeometry(spec.rect.left, spec.rect.top, spec.rect.right - spec.rect.left,
+                        spec.rect.bottom - spec.rect.top);
+    if (spec.kind == ControlKind::Shade) widget->lower();
+    widget->show();
+    return widget;
+}
+
+}  // namespace platform::qt

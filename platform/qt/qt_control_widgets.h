@@ -1,0 +1,15 @@
+// The native widget of each control kind: QLineEdit, QLabel, QListWidget, QPushButton, QFrame.
+// Each reports its user input to the core through platform/dialog_input.h; the program's own
+// changes (pushed by the core) are applied with signals blocked, so they report nothing back.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/dialog_backend.h"
+
+namespace platform::qt {
+
+// A widget for the control, placed on `panel` at spec.rect.
+QWidget* CreateControlWidget(HWND control, const ControlSpec& spec, QWidget* panel);
+
+}  // namespace platform::qt

@@ -1,0 +1,209 @@
+// Dialogs on the Qt back end offscreen: native widgets at the converted positions, and their input
+// reaching the dialog procedure.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/dialog_units.h"
+#include "platform/drawing_backend.h"
+#include "platform/qt/install.h"
+#include "platform/qt/qt_control_backend.h"
+#include "platform/qt/qt_window_backend.h"
+#include "platform/user.h"
+#include "platform/window_system.h"
+#include "tests/platform/dialogs/test_templates.h"
+
+namespace {
+
+struct Notified {
+    WPARAM id;
+    uint16_t code;
+};
+
+std::vector<Notified>& Commands() {
+    static std::vector<Notified> commands;
+    return commands;
+}
+
+BOOL RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) return 1;
+    if (message != WM_COMMAND) return 0;
+    Commands().push_back({wParam, HIWORD(static_cast<DWORD>(lParam))});
+    if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, static_cast<int16_t>(100 + wParam));
+    return 1;
+}
+
+LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class QtDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::qt::Install();
+        RegisterResources(DialogTestResources());
+        Commands().clear();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = OwnerProc;
+        wc.hbrBackground = static_cast<HBRUSH>(0);
+        wc.lpszClassName = "QtDialogOwner";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        owner = CreateWindow("QtDialogOwner", "Owner", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, 0, 0, 1, nullptr);
+        ShowWindow(owner, SW_SHOW);
+    }
+    void TearDown() override {
+        platform::ResetWindowSystem();
+        platform::SetControlBackend(nullptr);
+        platform::SetWindowBackend(nullptr);
+        platform::SetDrawingBackend(nullptr);
+        RegisterResources(nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    // Reads input until nothing is left, as the print job's pumping does.
+    void Pump(HWND dialog) {
+        MSG msg;
+        for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i)
+            if (!IsDialogMessage(dialog, &msg)) DispatchMessage(&msg);
+    }
+    template <typename Widget>
+    Widget* Control(HWND dialog, uint16_t id) {
+        return qobject_cast<Widget*>(platform::qt::ControlWidgetOf(GetDlgItem(dialog, static_cast<int16_t>(id))));
+    }
+    static void Click(QWidget* widget, QPoint at) {
+        const QPointF point(at);
+        QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+    static void Key(QWidget* widget, int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &press);
+    }
+
+    HWND owner = 0;
+};
+
+TEST_F(QtDialogTest, ATemplatesControlsAreNativeWidgetsAtTheConvertedPositions) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    ASSERT_NE(dialog, 0);
+    const platform::DialogBaseUnits base = platform::SystemDialogBaseUnits();
+    auto* ok = Control<QPushButton>(dialog, IDOK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(80 * base.x / 4, 8 * base.y / 8, 32 * base.x / 4, 20 * base.y / 8));
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(ok->icon().isNull());
+    EXPECT_EQ(Control<QPushButton>(dialog, IDCANCEL)->text(), QStringLiteral("Cancel"));
+    auto* edit = Control<QLineEdit>(dialog, kEditId);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), QRect(10 * base.x / 4, 8 * base.y / 8, 40 * base.x / 4, 12 * base.y / 8));
+    EXPECT_EQ(edit->text(), QStringLiteral("start"));
+    auto* label = Control<QLabel>(dialog, kTextId);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
+    ASSERT_NE(Control<QListWidget>(dialog, kListId), nullptr);
+    auto* line = Control<QFrame>(dialog, kLineId);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->frameShape(), QFrame::HLine);
+    EXPECT_TRUE(ok->isVisible());
+    // The frame's client area is the template's size in pixels.
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, 120 * base.x / 4);
+    EXPECT_EQ(client.bottom, 80 * base.y / 8);
+    DestroyWindow(dialog);
+}
+
+TEST_F(QtDialogTest, AClickOnAPushButtonReachesTheProcedureAsWmCommand) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    auto* cancel = Control<QPushButton>(dialog, IDCANCEL);
+    ASSERT_NE(cancel, nullptr);
+    Click(cancel, cancel->rect().center());
+    Pump(dialog);
+    ASSERT_EQ(Commands().size(), 1u);
+    EXPECT_EQ(Commands()[0].id, IDCANCEL);
+    DestroyWindow(dialog);
+}
+
+TEST_F(QtDialogTest, TypingInTheLineEditReachesTheEditModelAsEnChange) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    const HWND editHandle = GetDlgItem(dialog, kEditId);
+    SendMessage(editHandle, EM_LIMITTEXT, 3, 0L);
+    SendMessage(editHandle, WM_SETTEXT, 0, "");
+    Commands().clear();
+    auto* edit = Control<QLineEdit>(dialog, kEditId);
+    EXPECT_EQ(edit->maxLength(), 3);
+    for (const char* c : {"4", "2", "7", "9"}) Key(edit, Qt::Key_unknown, QString::fromLatin1(c));
+    Pump(dialog);
+    char text[8];
+    GetWindowText(editHandle, text, sizeof text);
+    EXPECT_STREQ(text, "427");  // the fourth character is refused
+    ASSERT_FALSE(Commands().empty());
+    EXPECT_EQ(Commands().back().id, kEditId);
+    EXPECT_EQ(Commands().back().code, EN_CHANGE);
+    DestroyWindow(dialog);
+}
+
+TEST_F(QtDialogTest, EscapeAndEnterInAWidgetGoThroughTheDialogManager) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    auto* edit = Control<QLineEdit>(dialog, kEditId);
+    EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
+    EXPECT_FALSE(Control<QPushButton>(dialog, IDOK)->isEnabled());
+    Key(edit, Qt::Key_Return);  // OK disabled: nothing
+    Key(edit, Qt::Key_Escape);
+    Pump(dialog);
+    ASSERT_EQ(Commands().size(), 1u);
+    EXPECT_EQ(Commands()[0].id, IDCANCEL);
+    DestroyWindow(dialog);
+}
+
+TEST_F(QtDialogTest, ListClicksAndDoubleClicksNotify) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    const HWND listHandle = GetDlgItem(dialog, kListId);
+    for (const char* entry : {"[b]", "[a]"}) SendMessage(listHandle, LB_ADDSTRING, 0, entry);
+    auto* list = Control<QListWidget>(dialog, kListId);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("[a]"));
+    Click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    Pump(dialog);
+    EXPECT_EQ(SendMessage(listHandle, LB_GETCURSEL, 0, 0L), 1);
+    emit list->itemDoubleClicked(list->item(1));
+    Pump(dialog);
+    ASSERT_EQ(Commands().size(), 2u);
+    EXPECT_EQ(Commands()[0].code, LBN_SELCHANGE);
+    EXPECT_EQ(Commands()[1].code, LBN_DBLCLK);
+    SendMessage(listHandle, LB_SETCURSEL, static_cast<WPARAM>(-1), 0L);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    Pump(dialog);
+    EXPECT_EQ(Commands().size(), 2u);  // the program's own change reports nothing back
+    DestroyWindow(dialog);
+}
+
+TEST_F(QtDialogTest, AModalDialogDisablesItsOwnersFrameUntilItEnds) {
+    bool ownerEnabledMeanwhile = true;
+    // Runs inside the dialog's loop, which waits in Qt's event processing.
+    QTimer::singleShot(0, [&] {
+        ownerEnabledMeanwhile = platform::qt::FrameOf(owner)->isEnabled();
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() == QStringLiteral("OK"))
+                button->click();
+    });
+    EXPECT_EQ(DialogBox(0, "FORM", owner, RecordingProc), 101);
+    EXPECT_FALSE(ownerEnabledMeanwhile);
+    EXPECT_TRUE(platform::qt::FrameOf(owner)->isEnabled());
+}
+
+}  // namespace
