@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/dialog_backend.h"
 #include "platform/drawing_backend.h"
 #include "platform/gdi.h"
 #include "platform/qt/install.h"
@@ -58,6 +59,7 @@ protected:
 
     void TearDown() override {
         platform::ResetWindowSystem();
+        platform::SetControlBackend(nullptr);
         platform::SetWindowBackend(nullptr);
         platform::SetDrawingBackend(nullptr);
         RegisterResources(nullptr);
