@@ -3,5 +3,7 @@
 
 #include "platform/win_types.h"
 
+// Registers the window class (first instance only) and creates the main window; 0 on failure.
+HWND CreateMainWindow(HINSTANCE hInst, HINSTANCE hPreInst);
 int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char* lpszCmdLine, int16_t nCmdShow);
 LRESULT WINDOWPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam);

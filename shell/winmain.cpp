@@ -23,12 +23,15 @@ BOOL RegisterMainClass(HINSTANCE hInst) {
 
 }  // namespace
 
-int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char*, int16_t nCmdShow) {
+HWND CreateMainWindow(HINSTANCE hInst, HINSTANCE hPreInst) {
     // Later instances use the class of the first.
     if (hPreInst == 0 && !RegisterMainClass(hInst)) return 0;
+    return CreateWindow(szProgName, "Kinlook For Windows", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                        0, 0, hInst, nullptr);
+}
 
-    const HWND hwnd = CreateWindow(szProgName, "Kinlook For Windows", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
-                                   CW_USEDEFAULT, 0, 0, 0, hInst, nullptr);
+int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char*, int16_t nCmdShow) {
+    const HWND hwnd = CreateMainWindow(hInst, hPreInst);
     if (hwnd == 0) return 0;
     ShowWindow(hwnd, nCmdShow);
     UpdateWindow(hwnd);

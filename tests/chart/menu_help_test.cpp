@@ -1,0 +1,151 @@
+// The status line's menu help: what each WM_MENUSELECT shows in the box at the bottom.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/menu_help.h"
+#include "platform/menu_model.h"
+#include "platform/user.h"
+#include "platform/window_input.h"
+#include "tests/chart/main_window_harness.h"
+
+namespace kinlook_test {
+namespace {
+
+const char kBanner[] = "Kinlook for Windows by Quellenbrockart";
+
+class MenuHelpTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        OpenMainWindow();
+        FreshLog();
+    }
+
+    // The status line as drawn since the last FreshLog, with the white fills inside the box left out
+    // (an opaque text cell repeats the box's own white).
+    std::vector<std::string> StatusLine() {
+        std::vector<std::string> out;
+        bool boxSeen = false;
+        for (const std::string& call : Describe(Log())) {
+            if (call.rfind("fill ", 0) == 0) {
+                if (boxSeen) continue;
+                boxSeen = true;
+            }
+            out.push_back(call);
+        }
+        return out;
+    }
+
+    static std::vector<std::string> Expected(const std::string& text) {
+        std::vector<std::string> out = {"line 0,382 -> 640,382 w1 #000000", "fill 0,383,640,400 #ffffff"};
+        if (!text.empty()) out.push_back("text '" + text + "' at 3,399 align 8 #000000 clip 0,383,640,400");
+        return out;
+    }
+};
+
+struct HelpCase {
+    UINT id;
+    const char* text;
+};
+
+const HelpCase kHelpTexts[] = {
+    {10, "Allows you to search for a PAF database and open it for viewing"},
+    {18, "Shows information about the program"},
+    {19, "Closes the current database and completely exits the Kinlook"},
+    {26, "Puts the primary person in the first position on the pedigree"},
+    {21, "Puts any particular person in the first position on the pedigree"},
+    {71, "Sends a standard four generation pedigree to your printer"},
+    {101, "Automatically adjusts the number of generations to fit in the window"},
+    {102, "Always uses two generations, regardless of window size"},
+    {103, "Always uses three generations, regardless of window size"},
+    {104, "Always uses four generations, regardless of window size"},
+    {105, "Always uses five generations, regardless of window size"},
+    {106, "Always uses six generations, regardless of window size"},
+    {0xF000, "Allows you to change the size of this window (you can also do this with the mouse)"},
+};
+
+TEST_F(MenuHelpTest, EveryItemWithHelpShowsItsTextAndReturnsZero) {
+    for (const HelpCase& help : kHelpTexts) {
+        FreshLog();
+        EXPECT_EQ(SendMessage(hwnd_, WM_MENUSELECT, help.id, MAKELPARAM(MF_HILITE, 0)), 0);
+        EXPECT_EQ(StatusLine(), Expected(help.text)) << help.id;
+    }
+}
+
+TEST_F(MenuHelpTest, HighlightingOpenShowsItsHelpAndClosingTheMenuBringsBackTheBanner) {
+    Windows().highlightPopup(hwnd_, "Project");
+    Pump();
+    EXPECT_EQ(StatusLine(), Expected(""));
+
+    FreshLog();
+    Windows().highlightMenuItem(hwnd_, 10);
+    Pump();
+    EXPECT_EQ(StatusLine(), Expected(kHelpTexts[0].text));
+
+    FreshLog();
+    Windows().closeMenu(hwnd_);
+    Pump();
+    EXPECT_EQ(StatusLine(), Expected(kBanner));
+}
+
+TEST_F(MenuHelpTest, SeparatorsPopupTitlesAndOtherSystemItemsClearTheBox) {
+    const HMENU project = platform::MenuItemAt(GetMenu(hwnd_), 0)->popup;
+    Windows().highlightMenuPosition(hwnd_, project, 1);  // the separator under "&Open..."
+    Pump();
+    EXPECT_EQ(StatusLine(), Expected(""));
+
+    for (const UINT id : {SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE, SC_RESTORE, SC_TASKLIST}) {
+        FreshLog();
+        Windows().highlightSystemMenuItem(hwnd_, id);
+        Pump();
+        EXPECT_EQ(StatusLine(), Expected("")) << id;
+    }
+
+    FreshLog();
+    Windows().highlightSystemMenuItem(hwnd_, SC_SIZE);
+    Pump();
+    EXPECT_EQ(StatusLine(), Expected(kHelpTexts[12].text));
+}
+
+TEST_F(MenuHelpTest, TheClosedMenuWinsWhateverTheItem) {
+    SendMessage(hwnd_, WM_MENUSELECT, 10, MAKELPARAM(0xFFFF, 0));
+    EXPECT_EQ(StatusLine(), Expected(kBanner));
+}
+
+TEST_F(MenuHelpTest, APopupWhoseHandleEqualsACommandIdShowsNoHelp) {
+    SendMessage(hwnd_, WM_MENUSELECT, 101, MAKELPARAM(MF_POPUP | MF_HILITE, 0));
+    EXPECT_EQ(StatusLine(), Expected(""));
+}
+
+TEST_F(MenuHelpTest, TheBoxCoincidesWithThePaintsSoTheBannerCoversEveryTrace) {
+    SendMessage(hwnd_, WM_MENUSELECT, 10, MAKELPARAM(MF_HILITE, 0));
+    const std::vector<std::string> help = StatusLine();
+    FreshLog();
+    PaintNow();
+    const std::vector<std::string> paint = Describe(Log());
+    ASSERT_GE(paint.size(), 3u);
+    // The paint ends with the same separator and box, then the banner.
+    EXPECT_EQ(std::vector<std::string>(paint.end() - 3, paint.end() - 1),
+              std::vector<std::string>(help.begin(), help.begin() + 2));
+}
+
+TEST_F(MenuHelpTest, ALongHelpTextIsCutAtTheClientAreasRightEdge) {
+    platform::ReportResize(hwnd_, 200, 100);
+    UpdateWindow(hwnd_);
+    FreshLog();
+    SendMessage(hwnd_, WM_MENUSELECT, SC_SIZE, MAKELPARAM(MF_HILITE | MF_SYSMENU, 0));
+    const std::vector<std::string> drawn = StatusLine();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[2], "text '" + std::string(kHelpTexts[12].text) + "' at 3,99 align 8 #000000 clip 0,83,200,100");
+}
+
+TEST(MenuHelpTextTest, IdsWithoutHelpHaveNone) {
+    EXPECT_EQ(MenuHelpText(0), nullptr);
+    EXPECT_EQ(MenuHelpText(SC_MOVE), nullptr);
+    EXPECT_STREQ(MenuHelpText(71), "Sends a standard four generation pedigree to your printer");
+}
+
+}  // namespace
+}  // namespace kinlook_test
