@@ -17,7 +17,12 @@ bool HandleKey(HWND dialog, WPARAM key, LPARAM lParam) {
     case VK_TAB: {
         const HWND next = platform::NextTabStop(platform::DialogKeyControls(dialog), GetFocus(),
                                                 (lParam & platform::kKeyShiftFlag) != 0);
-        if (next != 0) SetFocus(next);
+        if (next == 0) return true;
+        SetFocus(next);
+        // An edit reached by Tab has its whole text selected, so that typing replaces it.
+        if (const platform::ControlState* state = platform::LookUpControl(next);
+            state != nullptr && state->kind == platform::ControlKind::Edit)
+            SendMessage(next, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
         return true;
     }
     case VK_RETURN:

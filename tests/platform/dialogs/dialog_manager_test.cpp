@@ -137,6 +137,21 @@ TEST_F(DialogTest, TabAndShiftTabMoveTheFocusBetweenTabStops) {
     EXPECT_EQ(focus, (std::vector<HWND>{edit, list, ok, list}));
 }
 
+TEST_F(DialogTest, TabIntoAnEditSelectsItsWholeText) {
+    int start = -1, end = -1;
+    dialogs().pressKey(VK_TAB, true);  // from the edit back round to Cancel ...
+    dialogs().pressKey(VK_TAB);        // ... and on to the edit
+    windows().then([&] {
+        const auto* edit = dialogs().control(platform::headless::HeadlessDialogs::newestDialog(), kEditId);
+        start = edit->selectionStart;
+        end = edit->selectionEnd;
+    });
+    dialogs().pressKey(VK_ESCAPE);
+    DialogBox(0, "FORM", owner(), TestDialogProc);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5);  // "start"
+}
+
 TEST_F(DialogTest, EnterGivesOkOnlyWhileOkIsEnabled) {
     handler() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> BOOL {
         if (message == WM_INITDIALOG) {
