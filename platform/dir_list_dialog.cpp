@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/control_list_box.h"
 #include "platform/dir_list.h"
 #include "platform/dos_drive.h"
 #include "platform/user.h"
@@ -19,11 +21,13 @@ int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t stati
     if (listBoxId != 0) {
         const HWND list = GetDlgItem(dialog, listBoxId);
         if (list == 0) return FALSE;
+        std::vector<std::string> entries = platform::ListDirectoryEntries(
+            here.empty() ? std::string(".") : here, spec.pattern, fileType, here == "/");
+        // In the list box's own order already, so that each entry goes to the end of a sorted list
+        // box (no shifting of those before it), and an unsorted one reads as sorted too.
+        std::stable_sort(entries.begin(), entries.end(), platform::ListTextLess);
         SendMessage(list, LB_RESETCONTENT, 0, 0L);
-        for (const std::string& entry :
-             platform::ListDirectoryEntries(here.empty() ? std::string(".") : here, spec.pattern, fileType,
-                                            here == "/"))
-            SendMessage(list, LB_ADDSTRING, 0, entry.c_str());
+        for (const std::string& entry : entries) SendMessage(list, LB_ADDSTRING, 0, entry.c_str());
     }
     if (staticPathId != 0) {
         const HWND pathControl = GetDlgItem(dialog, staticPathId);

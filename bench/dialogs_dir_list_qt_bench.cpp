@@ -1,0 +1,37 @@
+// DlgDirList of 10,000 data files into a dialog's list box on the Qt back end (QListWidget), offscreen.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/qt/install.h"
+#include "platform/user.h"
+#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/platform/dialogs/test_templates.h"
+
+namespace {
+
+constexpr int kEntries = 10000;
+
+BOOL QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+void BM_QtDlgDirListIntoSortedListBox(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TempTree tree;
+    for (int i = 0; i < kEntries; ++i) tree.file("F" + std::to_string((i * 7919) % kEntries) + ".DAT");
+    platform::qt::Install();
+    RegisterResources(DialogTestResources());
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", 0, QuietProc);
+    WorkingDirectoryScope here(tree.root());
+    MSG msg;
+    for (auto _ : state) {
+        char spec[] = "*.DAT";
+        DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);  // and the widget's update
+    }
+    if (SendMessage(GetDlgItem(dialog, kListId), LB_GETCOUNT, 0, 0L) != kEntries) state.SkipWithError("short listing");
+    state.SetItemsProcessed(state.iterations() * kEntries);
+    DestroyWindow(dialog);
+}
+BENCHMARK(BM_QtDlgDirListIntoSortedListBox)->Unit(benchmark::kMillisecond);
+
+}  // namespace
