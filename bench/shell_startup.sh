@@ -4,37 +4,13 @@
 # six generations.
 #   bench/shell_startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
+# shellcheck source=../tests/e2e/display_session.sh
+source "$(dirname "$0")/../tests/e2e/display_session.sh"
 build=$(realpath "$1")
 runs=${2:-20}
 sample=$(realpath "$(dirname "$0")/../examples/sample")
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-xvfb_pid=""
-viewer_pid=""
-cleanup() {
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-for n in $(seq 80 199); do
-  if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break 2
-    sleep 0.05
-  done
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || { echo "no display could be started" >&2; exit 1; }
-unset QT_QPA_PLATFORM
+begin_display_session
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -45,20 +21,14 @@ for _ in $(seq "$runs"); do
   "$build/bench/shell_minimal_qt_window" "$(date +%s%N)" >>"$work/minimal.txt"
 done
 echo "start to first paint, median of $runs:"
-echo "  viewer:           $(awk '{ print $1 }' "$work/viewer.txt" | median) ms, peak resident $(awk '{ print $5 }' "$work/viewer.txt" | median) kB"
+echo "  viewer:            $(awk '{ print $1 }' "$work/viewer.txt" | median) ms, peak resident $(awk '{ print $5 }' "$work/viewer.txt" | median) kB"
 echo "  minimal Qt window: $(awk '{ print $1 }' "$work/minimal.txt" | median) ms, peak resident $(awk '{ print $5 }' "$work/minimal.txt" | median) kB"
 
 # The real viewer: Project, Open (its dialog starts in the sample database: Enter takes it), then
 # Generations, 6; then its peak resident memory.
 (cd "$sample" && exec "$build/shell/kinlook") >/dev/null 2>&1 &
 viewer_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Kinlook For Windows$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_for_viewer_window
 xdotool mousemove $((X + 25)) $((Y + 9)) click 1
 sleep 0.3
 xdotool key o

@@ -3,6 +3,8 @@
 # status line, six generations, and the two ways to end the program.
 #   chart_e2e.sh KINLOOK E2E_PROBE SAMPLE_DIR
 set -euo pipefail
+# shellcheck source=display_session.sh
+source "$(dirname "$0")/display_session.sh"
 
 kinlook=$(realpath "$1")
 probe=$(realpath "$2")
@@ -10,50 +12,14 @@ sample=$(realpath "$3")
 # The desktop's UI font (DejaVu Sans 9 pt): 14 px high, no leading.
 text_height=14
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-xvfb_pid=""
-viewer_pid=""
-cleanup() {
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A display number that no other server holds; another test may take one at the same moment.
-for n in $(seq 80 199); do
-  if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break 2
-    sleep 0.05
-  done
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "no display could be started"
-unset QT_QPA_PLATFORM
+begin_display_session || fail "no display"
 
 start_viewer() {
   (cd "$sample" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
   viewer_pid=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Kinlook For Windows$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$viewer_pid" 2>/dev/null || { cat "$work/viewer.log" >&2; fail "the viewer did not start"; }
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no window of the viewer"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  frame="$X $Y $WIDTH $HEIGHT"
+  wait_for_viewer_window || { cat "$work/viewer.log" >&2; fail "no viewer window"; }
 }
 
 screenshot() {
