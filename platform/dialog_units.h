@@ -7,7 +7,7 @@
 namespace platform {
 
 struct DialogBaseUnits {
-    int x = 0;  // average character width in pixels
+    int x = 0;  // average width of the letters A-Z and a-z in pixels, rounded
     int y = 0;  // character height in pixels
 };
 

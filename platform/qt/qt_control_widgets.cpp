@@ -1,5 +1,7 @@
 #include "platform/qt/qt_control_widgets.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -7,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "platform/dialog_input.h"
 #include "platform/qt/cp1252.h"
@@ -48,8 +52,46 @@ QWidget* CreateListBox(HWND control, const ControlSpec& spec, QWidget* panel) {
     return list;
 }
 
+// A push button whose face (the toolkit's standard icon and its text) fits the template's small size:
+// icon and text side by side where there is room, else the icon above the text.
+class FaceButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QFontMetrics metrics = fontMetrics();
+        const int textWidth = metrics.horizontalAdvance(text());
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QPalette::ColorRole role = QPalette::ButtonText;
+        const int gap = 3;
+        int side = std::min(iconSize().width(), area.height());
+        if (icon().isNull()) side = 0;
+        if (side == 0 || side + gap + textWidth <= area.width()) {
+            const int left = area.left() + (area.width() - (side > 0 ? side + gap : 0) - textWidth) / 2;
+            if (side > 0)
+                icon().paint(&painter, QRect(left, area.center().y() - side / 2, side, side), Qt::AlignCenter, mode);
+            const QRect textArea(left + (side > 0 ? side + gap : 0), area.top(), textWidth, area.height());
+            style()->drawItemText(&painter, textArea, Qt::AlignCenter, palette(), isEnabled(), text(), role);
+            return;
+        }
+        side = std::max(0, std::min(side, area.height() - metrics.height()));
+        const int top = area.top() + (area.height() - side - metrics.height()) / 2;
+        icon().paint(&painter, QRect(area.center().x() - side / 2, top, side, side), Qt::AlignCenter, mode);
+        const QRect textArea(area.left(), top + side, area.width(), metrics.height());
+        style()->drawItemText(&painter, textArea, Qt::AlignCenter, palette(), isEnabled(), text(), role);
+    }
+};
+
 QWidget* CreatePushButton(HWND control, const ControlSpec& spec, QWidget* panel) {
-    auto* button = new QPushButton(panel);
+    auto* button = new FaceButton(panel);
     switch (spec.face) {
     case ButtonFace::Ok:
         button->setText(QStringLiteral("OK"));

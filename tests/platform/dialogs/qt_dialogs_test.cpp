@@ -21,6 +21,7 @@
 #include "platform/qt/qt_window_backend.h"
 #include "platform/user.h"
 #include "platform/window_system.h"
+#include "resources/resource_table.h"
 #include "tests/platform/dialogs/test_templates.h"
 
 namespace {
@@ -125,6 +126,18 @@ TEST_F(QtDialogTest, ATemplatesControlsAreNativeWidgetsAtTheConvertedPositions) 
     EXPECT_EQ(client.right, 120 * base.x / 4);
     EXPECT_EQ(client.bottom, 80 * base.y / 8);
     DestroyWindow(dialog);
+}
+
+TEST_F(QtDialogTest, TheProgramsTemplateTextsFitTheirControls) {
+    RegisterResources(KinlookResources());
+    for (const char* name : {"OPEN", "GOTO_RIN", "ABOUT", "PRINT"}) {
+        const HWND dialog = CreateDialog(0, name, owner, RecordingProc);
+        ASSERT_NE(dialog, 0) << name;
+        for (QLabel* label : platform::qt::ClientWidgetOf(dialog)->findChildren<QLabel*>())
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << name << ": " << label->text().toStdString();
+        DestroyWindow(dialog);
+    }
 }
 
 TEST_F(QtDialogTest, AClickOnAPushButtonReachesTheProcedureAsWmCommand) {

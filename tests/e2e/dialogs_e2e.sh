@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The viewer's dialogs under their own Xvfb, driven with xdotool: opening the sample database from
+# another directory through the Open dialog, GoTo RIN with accepted and refused numbers, the About box.
+#   dialogs_e2e.sh KINLOOK DIALOGS_LAYOUT SAMPLE_DIR
+set -euo pipefail
+
+kinlook=$(realpath "$1")
+layout=$(realpath "$2")
+sample=$(realpath "$3")
+# shellcheck source=display_session.sh
+source "$(dirname "$0")/display_session.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+begin_display_session || fail "no display could be started"
+# Where the dialogs' controls are, measured by the same back end and fonts (offscreen).
+eval "$("$layout")"
+
+# The viewer starts in tree/start; the database lies in tree/data/sample.
+tree=$work/tree
+mkdir -p "$tree/start" "$tree/data"
+cp -r "$sample" "$tree/data/sample"
+database=$(realpath "$tree/data/sample")
+
+(cd "$tree/start" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
+viewer_pid=$!
+wait_for_viewer_window || fail "the viewer's window did not come"
+read -r fx fy fw fh <<<"$frame"
+
+# The window (id) whose name matches $1 exactly, once it is shown; empty when it does not come.
+find_window() {
+  local found=""
+  for _ in $(seq 60); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && break
+    sleep 0.05
+  done
+  echo "$found"
+}
+expect_gone() {
+  for _ in $(seq 60); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "$2"
+}
+# Still there after a while: the key pressed in it did nothing.
+expect_stays() {
+  sleep 0.4
+  xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || fail "$2"
+}
+dialog_origin() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  dx=$X
+  dy=$Y
+}
+# The signature of the chart's pixels (the client area below the menu bar, above the status line).
+chart_signature() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "$((fw - 40))x$((fh - 120))+$((fx + 20))+$((fy + 40))" +repage -format '%#' info:
+}
+# The share of dark pixels in the chart: text and lines.
+chart_ink() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "$((fw - 40))x$((fh - 120))+$((fx + 20))+$((fy + 40))" +repage \
+    -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
+}
+open_menu() {  # $1: the popup title's x offset in the menu bar
+  xdotool mousemove $((fx + $1)) $((fy + 9)) click 1
+  sleep 0.3
+}
+double_click_row() {  # $1: the row of the directory list
+  xdotool mousemove $((dx + open_row_x)) $((dy + open_row_y + $1 * open_row_step)) click --repeat 2 --delay 80 1
+  sleep 0.4
+}
+
+empty_ink=$(chart_ink)
+
+# 1. Project, Open: from tree/start, whose listing holds no database, OK stays disabled (Enter does
+#    nothing); the directory list reads [-/-] [-~-] [..] and then the subdirectories.
+open_menu 25
+xdotool key o
+open_title="Select a directory containing a PAF database"
+dialog=$(find_window "$open_title")
+[ -n "$dialog" ] || fail "the Open dialog did not show"
+dialog_origin "$dialog"
+xdotool key Return
+expect_stays "$open_title" "Enter closed the Open dialog while OK was disabled"
+double_click_row 2    # [..]: tree, listing [-/-] [-~-] [..] [data] [start]
+double_click_row 3    # [data]: listing [-/-] [-~-] [..] [sample]
+xdotool key Return
+expect_stays "$open_title" "Enter closed the Open dialog in a directory without the database"
+double_click_row 3    # [sample]: the three files, OK enabled
+xdotool key Return
+expect_gone "$open_title" "Enter did not take the database directory"
+title="Kinlook - \\[$database\\]"
+[ -n "$(find_window "$title")" ] || fail "the title does not name $database"
+sleep 0.3
+open_ink=$(chart_ink)
+awk -v a="$open_ink" -v b="$empty_ink" 'BEGIN { exit !(a > b + 0.002) }' || fail "the chart shows no names ($open_ink against $empty_ink)"
+rin1=$(chart_signature)
+
+# 2. GoTo, RIN: 12 and Enter makes RIN 12 the root.
+goto_title="Goto RIN:"
+open_menu 80
+xdotool key r
+[ -n "$(find_window "$goto_title")" ] || fail "the Go-to-RIN dialog did not show"
+xdotool type --delay 50 12
+xdotool key Return
+expect_gone "$goto_title" "Enter did not take RIN 12"
+sleep 0.3
+rin12=$(chart_signature)
+[ "$rin12" != "$rin1" ] || fail "the chart did not change for RIN 12"
+
+# 3. GoTo, RIN: 0, 65001 and an empty field leave OK disabled; Escape cancels and the chart stays.
+open_menu 80
+xdotool key r
+[ -n "$(find_window "$goto_title")" ] || fail "the Go-to-RIN dialog did not show again"
+xdotool type --delay 50 0
+xdotool key Return
+expect_stays "$goto_title" "Enter took RIN 0"
+xdotool key BackSpace Return
+expect_stays "$goto_title" "Enter took an empty field"
+xdotool type --delay 50 65001
+xdotool key Return
+expect_stays "$goto_title" "Enter took RIN 65001"
+xdotool key Escape
+expect_gone "$goto_title" "Escape did not cancel the Go-to-RIN dialog"
+sleep 0.3
+[ "$(chart_signature)" = "$rin12" ] || fail "the chart changed after a cancelled Go-to-RIN"
+
+# 4. Project, About: closes with its OK button, and with Escape.
+about_title="About..."
+open_menu 25
+xdotool key a
+about=$(find_window "$about_title")
+[ -n "$about" ] || fail "the About box did not show"
+dialog_origin "$about"
+xdotool mousemove $((dx + about_ok_x)) $((dy + about_ok_y)) click 1
+expect_gone "$about_title" "OK did not close the About box"
+open_menu 25
+xdotool key a
+[ -n "$(find_window "$about_title")" ] || fail "the About box did not show again"
+xdotool key Escape
+expect_gone "$about_title" "Escape did not close the About box"
+
+# 5. Project, Exit: the viewer ends with status 0, so no dialog left it in a bad state.
+open_menu 25
+xdotool key e
+for _ in $(seq 100); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.05; done
+set +e
+wait "$viewer_pid"
+status=$?
+set -e
+viewer_pid=""
+[ "$status" -eq 0 ] || { cat "$work/viewer.log" >&2; fail "the viewer ended with status $status"; }
+echo "dialogs e2e passed"
