@@ -5,13 +5,10 @@
 //                    about_ok_x, about_ok_y, all relative to the dialog frame's top left
 #include <cstdio>
 #include <cstdlib>
-
-#include <QListWidget>
-#include <QPushButton>
+#include <optional>
 
 #include "platform/qt/install.h"
-#include "platform/qt/qt_control_backend.h"
-#include "platform/qt/qt_window_backend.h"
+#include "platform/qt/qt_dialog_geometry.h"
 #include "platform/user.h"
 #include "resources/resource_table.h"
 
@@ -19,7 +16,8 @@ namespace {
 
 BOOL LayoutProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
-QWidget* Control(HWND dialog, int16_t id) { return platform::qt::ControlWidgetOf(GetDlgItem(dialog, id)); }
+int CentreX(const platform::DeviceRect& r) { return (r.left + r.right) / 2; }
+int CentreY(const platform::DeviceRect& r) { return (r.top + r.bottom) / 2; }
 
 }  // namespace
 
@@ -29,18 +27,15 @@ int main() {
     platform::qt::Install();
 
     const HWND open = CreateDialog(0, "OPEN", 0, LayoutProc);
-    auto* list = qobject_cast<QListWidget*>(Control(open, 202));
-    if (list == nullptr) return 1;
-    for (const char* entry : {"[a]", "[b]"}) SendMessage(GetDlgItem(open, 202), LB_ADDSTRING, 0, entry);
-    QWidget* client = platform::qt::ClientWidgetOf(open);
-    const QPoint first = list->viewport()->mapTo(client, list->visualItemRect(list->item(0)).center());
-    const QPoint second = list->viewport()->mapTo(client, list->visualItemRect(list->item(1)).center());
-    std::printf("open_row_x=%d\nopen_row_y=%d\nopen_row_step=%d\n", first.x(), first.y(), second.y() - first.y());
-
+    const HWND directories = GetDlgItem(open, 202);
+    for (const char* entry : {"[a]", "[b]"}) SendMessage(directories, LB_ADDSTRING, 0, entry);
+    const auto first = platform::qt::ListEntryRectInDialog(directories, 0);
+    const auto second = platform::qt::ListEntryRectInDialog(directories, 1);
     const HWND about = CreateDialog(0, "ABOUT", 0, LayoutProc);
-    QWidget* ok = Control(about, IDOK);
-    if (ok == nullptr) return 1;
-    const QPoint okCentre = ok->mapTo(platform::qt::ClientWidgetOf(about), ok->rect().center());
-    std::printf("about_ok_x=%d\nabout_ok_y=%d\n", okCentre.x(), okCentre.y());
+    const auto ok = platform::qt::ControlRectInDialog(GetDlgItem(about, IDOK));
+    if (!first || !second || !ok) return 1;
+    std::printf("open_row_x=%d\nopen_row_y=%d\nopen_row_step=%d\n", CentreX(*first), CentreY(*first),
+                CentreY(*second) - CentreY(*first));
+    std::printf("about_ok_x=%d\nabout_ok_y=%d\n", CentreX(*ok), CentreY(*ok));
     return 0;
 }

@@ -1,0 +1,33 @@
+#include "platform/qt/qt_dialog_geometry.h"
+
+#include <QListWidget>
+
+#include "platform/qt/qt_control_backend.h"
+#include "platform/qt/qt_window_backend.h"
+#include "platform/user.h"
+
+namespace platform::qt {
+namespace {
+
+std::optional<DeviceRect> InDialog(const QWidget* widget, QRect rect, HWND control) {
+    const QWidget* client = ClientWidgetOf(GetParent(control));
+    if (client == nullptr || !client->isAncestorOf(widget)) return std::nullopt;
+    const QPoint topLeft = widget->mapTo(client, rect.topLeft());
+    return DeviceRect{topLeft.x(), topLeft.y(), topLeft.x() + rect.width(), topLeft.y() + rect.height()};
+}
+
+}  // namespace
+
+std::optional<DeviceRect> ControlRectInDialog(HWND control) {
+    const QWidget* widget = ControlWidgetOf(control);
+    if (widget == nullptr) return std::nullopt;
+    return InDialog(widget, widget->rect(), control);
+}
+
+std::optional<DeviceRect> ListEntryRectInDialog(HWND list, int index) {
+    const auto* widget = qobject_cast<const QListWidget*>(ControlWidgetOf(list));
+    if (widget == nullptr || index < 0 || index >= widget->count()) return std::nullopt;
+    return InDialog(widget->viewport(), widget->visualItemRect(widget->item(index)), list);
+}
+
+}  // namespace platform::qt
