@@ -56,12 +56,7 @@ void Edited(HWND hwnd, ControlState& state) {
 }  // namespace
 
 LRESULT EditControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        ControlState* state = AttachControl(hwnd, ControlKind::Edit, lParam);
-        if (state == nullptr) return -1;
-        state->edit.setText(LookUpWindow(hwnd)->text);
-        return 0;
-    }
+    if (message == WM_CREATE) return CreateControl(hwnd, ControlKind::Edit, lParam);
     ControlState* state = LookUpControl(hwnd);
     if (state == nullptr) return DefControlProc(hwnd, message, wParam, lParam);
     switch (message) {

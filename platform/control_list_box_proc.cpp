@@ -70,17 +70,7 @@ void Clicked(HWND hwnd, ControlState& state, WPARAM index, bool doubleClick) {
 }  // namespace
 
 LRESULT ListBoxControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        const Window* window = LookUpWindow(hwnd);
-        if (window == nullptr) return -1;
-        ControlSpec spec;
-        spec.sorted = (window->style & LBS_SORT) != 0;
-        spec.scrollBar = (window->style & WS_VSCROLL) != 0;
-        ControlState* state = AttachControl(hwnd, ControlKind::ListBox, lParam, spec);
-        if (state == nullptr) return -1;
-        state->list = ListBoxModel(spec.sorted);
-        return 0;
-    }
+    if (message == WM_CREATE) return CreateControl(hwnd, ControlKind::ListBox, lParam);
     ControlState* state = LookUpControl(hwnd);
     if (state == nullptr) return DefControlProc(hwnd, message, wParam, lParam);
     switch (message) {

@@ -15,27 +15,71 @@ void NotifyParent(HWND control, uint16_t notification) {
     SendMessage(window->parent, WM_COMMAND, window->id, MAKELPARAM(control, notification));
 }
 
-ControlState* AttachControl(HWND hwnd, ControlKind kind, LPARAM createParam, ControlSpec spec) {
+namespace {
+
+constexpr DWORD kShadeStyleMask = 0x000F;
+
+ButtonFace FaceOf(uint16_t id) {
+    switch (id) {
+    case IDOK:
+        return ButtonFace::Ok;
+    case IDCANCEL:
+        return ButtonFace::Cancel;
+    default:
+        return ButtonFace::Text;
+    }
+}
+
+ShadeStyle ShadeOf(DWORD style) {
+    switch (style & kShadeStyleMask) {
+    case 2:
+        return ShadeStyle::HorizontalLine;
+    case 3:
+        return ShadeStyle::VerticalLine;
+    default:
+        return ShadeStyle::GroupFrame;
+    }
+}
+
+// What the back end is told of a new control: its place, text and the look its style asks for.
+ControlSpec SpecOf(const Window& window, ControlKind kind, const CREATESTRUCT& create) {
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.dialog = window.parent;
+    spec.id = window.id;
+    spec.rect = {create.x, create.y, create.x + create.cx, create.y + create.cy};
+    spec.text = window.text;
+    spec.style = window.style;
+    spec.border = (window.style & WS_BORDER) != 0;
+    spec.centered = kind == ControlKind::Static && (window.style & SS_CENTER) != 0;
+    spec.sorted = kind == ControlKind::ListBox && (window.style & LBS_SORT) != 0;
+    spec.scrollBar = (window.style & WS_VSCROLL) != 0;
+    spec.face = kind == ControlKind::PushButton ? FaceOf(window.id) : ButtonFace::Text;
+    spec.shade = kind == ControlKind::Shade ? ShadeOf(window.style) : ShadeStyle::GroupFrame;
+    return spec;
+}
+
+}  // namespace
+
+ControlState* AttachControl(HWND hwnd, ControlKind kind, LPARAM createParam) {
     Window* window = LookUpWindow(hwnd);
     const CREATESTRUCT* create = CreateStructFromParam(createParam);
     if (window == nullptr || create == nullptr) return nullptr;
     auto state = std::make_unique<ControlState>();
     state->kind = kind;
+    state->edit.setText(window->text);
+    state->list = ListBoxModel(kind == ControlKind::ListBox && (window->style & LBS_SORT) != 0);
     ControlState* attached = state.get();
     window->extension = std::move(state);
-
-    spec.kind = kind;
-    spec.dialog = window->parent;
-    spec.id = window->id;
-    spec.rect = {create->x, create->y, create->x + create->cx, create->y + create->cy};
-    spec.text = window->text;
-    spec.style = window->style;
-    spec.border = (window->style & WS_BORDER) != 0;
     if (ControlBackend* backend = CurrentControlBackend()) {
-        backend->createControl(hwnd, spec);
+        backend->createControl(hwnd, SpecOf(*window, kind, *create));
         if (!window->enabled) backend->setControlEnabled(hwnd, false);
     }
     return attached;
+}
+
+LRESULT CreateControl(HWND hwnd, ControlKind kind, LPARAM createParam) {
+    return AttachControl(hwnd, kind, createParam) != nullptr ? 0 : -1;
 }
 
 LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -34,8 +34,11 @@ ControlState* LookUpControl(HWND hwnd);
 // low and the notification high in lParam.
 void NotifyParent(HWND control, uint16_t notification);
 
-// On WM_CREATE: gives the control its state and its native counterpart. nullptr when the window is gone.
-ControlState* AttachControl(HWND hwnd, ControlKind kind, LPARAM createParam, ControlSpec spec = {});
+// On WM_CREATE: gives the control its state (an edit's text, a list's order from LBS_SORT) and its
+// native counterpart. nullptr when the window is gone.
+ControlState* AttachControl(HWND hwnd, ControlKind kind, LPARAM createParam);
+// WM_CREATE's result for AttachControl: 0, or -1 when it failed.
+LRESULT CreateControl(HWND hwnd, ControlKind kind, LPARAM createParam);
 
 // What every control does alike (WM_ENABLE, WM_SETTEXT shown, WM_DESTROY; DefWindowProc for the rest).
 LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
