@@ -18,7 +18,6 @@ constexpr UINT KM_LISTDBLCLK = 0x03E2;    // wParam: the entry double-clicked
 constexpr UINT KM_BUTTONCLICK = 0x03E3;   // a push button was pressed
 
 constexpr uint16_t BN_CLICKED = 0;
-constexpr UINT WM_ENABLE = 0x000A;  // wParam: nonzero when the window was enabled
 
 struct ControlState final : WindowExtension {
     ControlKind kind = ControlKind::Static;

@@ -5,9 +5,6 @@
 
 namespace {
 
-// Sent when a window's enabled state changes; wParam nonzero when it is now enabled.
-constexpr UINT kEnableMessage = 0x000A;  // WM_ENABLE
-
 platform::WindowBackend* FrameBackend(const platform::Window& window) {
     return window.hasFrame ? platform::CurrentWindowBackend() : nullptr;
 }
@@ -40,7 +37,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     const bool enabled = window->enabled;
     if (enabled != wasEnabled) {
         if (platform::WindowBackend* backend = FrameBackend(*window)) backend->setFrameEnabled(hwnd, enabled);
-        SendMessage(hwnd, kEnableMessage, enabled ? TRUE : FALSE, 0);
+        SendMessage(hwnd, WM_ENABLE, enabled ? TRUE : FALSE, 0);
     }
     return wasEnabled ? FALSE : TRUE;
 }
