@@ -1,0 +1,10 @@
+// The heap in use by the process, from the sanitizer's allocator when it runs, else from malloc.
+#pragma once
+
+#include <cstddef>
+
+namespace hardening {
+
+size_t AllocatedBytes();
+
+}  // namespace hardening

@@ -1,0 +1,36 @@
+#include "tests/hardening/database_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/pedigree_table.h"
+#include "shell/view_state.h"
+#include "tests/hardening/scratch_tree.h"
+#include "tools/fixture/description_parser.h"
+
+namespace hardening {
+
+fuzz::DatabaseInput InputFromDescription(const fixture::Description& description, uint16_t root) {
+    const ScratchTree scratch;
+    fixture::WriteDatabase(description, scratch.root());
+    fuzz::DatabaseInput input;
+    input.root = root;
+    for (int f = fuzz::kIndiv; f <= fuzz::kName; ++f)
+        input.files[f] = ReadBytes(scratch.root() / fuzz::FileName(static_cast<fuzz::DatabaseFile>(f), false));
+    return input;
+}
+
+fuzz::DatabaseInput InputFromDescription(std::string_view description, uint16_t root) {
+    return InputFromDescription(fixture::ParseDescription(description), root);
+}
+
+void FillFromInput(const fuzz::DatabaseInput& input, const std::filesystem::path& dir, int16_t lastSlot) {
+    fuzz::WriteDatabaseFiles(input, dir);
+    std::snprintf(CurrentDirectory, sizeof CurrentDirectory, "%s", dir.c_str());
+    std::memset(TafelIndividual, 0, sizeof TafelIndividual);
+    EmptyTafel();
+    iMaxShownTafel = lastSlot;
+    UPDATETAFEL(input.root);
+}
+
+}  // namespace hardening

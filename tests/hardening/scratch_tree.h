@@ -1,0 +1,31 @@
+// A temporary directory tree that an unprivileged child process may also walk (0755), removed
+// with everything in it at the end, whatever permissions a test took away.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hardening {
+
+class ScratchTree {
+public:
+    ScratchTree();
+    ~ScratchTree();
+    ScratchTree(const ScratchTree&) = delete;
+    ScratchTree& operator=(const ScratchTree&) = delete;
+
+    // The physical path, as getcwd reports it.
+    const std::filesystem::path& root() const { return root_; }
+    // Creates the directory (and its parents) under the root; its path.
+    std::filesystem::path dir(const std::string& relative) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
+
+}  // namespace hardening
