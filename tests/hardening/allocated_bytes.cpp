@@ -12,7 +12,8 @@
 #endif
 
 #ifdef KINLOOK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; declared here, as GCC installs no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace hardening {
