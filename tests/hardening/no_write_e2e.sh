@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The real viewer under its own Xvfb and under strace, driven with xdotool in a copy of the sample
+# database: Open, clicks on ancestors, Go to RIN, six generations, Print (there is no printer
+# here: the command only looks for one), Exit. Fails if any file of the database directory is
+# opened for anything but reading or changed in any way, or if a byte or a time stamp of it
+# changes; then the same on a read-only copy.
+#   no_write_e2e.sh KINLOOK SAMPLE_DIR
+set -euo pipefail
+
+kinlook=$(realpath "$1")
+sample=$(realpath "$2")
+# shellcheck source=../e2e/display_session.sh
+source "$(dirname "$0")/../e2e/display_session.sh"
+
+fail() { echo "FAIL: $*" >&2; [ -f "$work/viewer.log" ] && tail -20 "$work/viewer.log" >&2; exit 1; }
+
+begin_display_session || fail "no display could be started"
+db=$work/db
+cp -r "$sample" "$db"
+db=$(realpath "$db")
+text_height=14  # the desktop's UI font, as the chart's end-to-end test measures it
+
+calls=open,openat,openat2,creat,truncate,ftruncate,rename,renameat,renameat2,unlink,unlinkat,link,linkat
+calls=$calls,symlink,symlinkat,mkdir,mkdirat,rmdir,mknod,mknodat,chmod,fchmod,fchmodat,chown,fchown,lchown
+calls=$calls,fchownat,utime,utimes,utimensat,futimesat,setxattr,lsetxattr,fsetxattr,removexattr
+calls=$calls,lremovexattr,fremovexattr,fallocate,chdir,fchdir
+
+snapshot() { (cd "$db" && for f in *; do printf '%s %s %s\n' "$f" "$(sha256sum <"$f" | cut -d' ' -f1)" "$(stat -c '%s %y' "$f")"; done); }
+
+shot() { import -window root "$work/shot.png"; }
+chart_signature() {
+  shot
+  convert "$work/shot.png" -crop "$((fw - 40))x$((fh - 120))+$((fx + 20))+$((fy + 40))" +repage -format '%#' info:
+}
+# The client area's top: going up the frame's right edge from the bottom, the first pixel that is
+# neither white (chart, status box) nor black (lines) is the menu bar's.
+client_top() {
+  shot
+  convert "$work/shot.png" -crop "1x${fh}+$((fx + fw - 2))+${fy}" +repage txt:- |
+    awk -F'[,:]' 'NR > 1 { y = $2; white[y] = ($0 ~ /#FFFFFF|#000000/) } END {
+      for (y = '"$fh"' - 1; y > 0 && white[y]; y--) ; print y + 1 }'
+}
+open_menu() { xdotool mousemove $((fx + $1)) $((fy + 9)) click 1; sleep 0.3; }
+find_window() {
+  local found=""
+  for _ in $(seq 60); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && break
+    sleep 0.05
+  done
+  echo "$found"
+}
+# A click on the name band of the father (slot 2) of four generations.
+click_father() {
+  local top width height line
+  top=$(client_top)
+  width=$(( (fw - 10) / 4 ))
+  height=$(awk -v h="$((fh - top))" -v t="$text_height" 'BEGIN { s = h - (t + 2); printf "%d", ((s - 2) / 3) + 1 }')
+  line=$height
+  xdotool mousemove $((fx + width + 5 + width / 2)) $((fy + top + line - 3)) click 1
+  sleep 0.4
+}
+
+session() {
+  local name=$1 trace=$work/$1.trace before after signature
+  before=$(snapshot)
+  (cd "$db" && ASAN_OPTIONS=detect_leaks=0 exec strace -f -qq -o "$trace" -e trace="$calls" "$kinlook") \
+    >"$work/viewer.log" 2>&1 &
+  viewer_pid=$!
+  wait_for_viewer_window || fail "$name: the viewer's window did not come"
+  read -r fx fy fw fh <<<"$frame"
+
+  open_menu 25
+  xdotool key o
+  [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "$name: no Open dialog"
+  xdotool key Return
+  [ -n "$(find_window "Kinlook - \\[$db\\]")" ] || fail "$name: the database did not open"
+  sleep 0.3
+  for step in 1 2 3; do
+    signature=$(chart_signature)
+    click_father
+    [ "$(chart_signature)" != "$signature" ] || fail "$name: click $step on the father changed nothing"
+  done
+  open_menu 80
+  xdotool key r
+  [ -n "$(find_window "Goto RIN:")" ] || fail "$name: no Go-to-RIN dialog"
+  xdotool type --delay 50 23
+  xdotool key Return
+  sleep 0.3
+  open_menu 190
+  xdotool key 6
+  sleep 0.3
+  open_menu 130
+  xdotool key p
+  sleep 0.5
+  open_menu 25
+  xdotool key e
+  for _ in $(seq 100); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.05; done
+  set +e
+  wait "$viewer_pid"
+  local status=$?
+  set -e
+  viewer_pid=""
+  [ "$status" -eq 0 ] || fail "$name: the viewer ended with status $status"
+
+  after=$(snapshot)
+  [ "$before" = "$after" ] || fail "$name: the database changed:"$'\n'"$before"$'\n'"---"$'\n'"$after"
+  # Whatever is opened or changed by path inside the database directory, or by a relative path
+  # while the viewer is in it (it is there from its start), may only be opened for reading.
+  local touching
+  touching=$(grep -vE '^[0-9]+ +(\+\+\+|---) ' "$trace" | grep -vE '^[0-9]+ +(f?chdir)\(' |
+             grep -E "\"$db(/[^\"]*)?\"|AT_FDCWD, \"[^/]|^[0-9]+ +[a-z0-9]+\(\"[^/]" || true)
+  if grep -E '(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|O_TMPFILE)' <<<"$touching" ||
+     grep -vE '^[0-9]+ +(open|openat|openat2)\(|^$' <<<"$touching"; then
+    fail "$name: the viewer did more than read in the database directory"
+  fi
+  for f in INDIV2.DAT MARR2.DAT NAME2.DAT; do
+    grep -qE "openat\(AT_FDCWD, \"$f\", O_RDONLY.*= [0-9]+$" "$trace" || fail "$name: $f was never opened"
+  done
+  echo "$name: $(grep -cE '2\.DAT", O_RDONLY.*= [0-9]+$' "$trace") read-only opens of the database, nothing else there"
+}
+
+session writable
+chmod -R a-w "$db"
+session read-only
+chmod -R u+w "$db"
+echo "no-write e2e passed"
