@@ -1,15 +1,53 @@
 #include "platform/qt/qt_menu_bar.h"
 
+#include <functional>
+#include <utility>
+
+#include <QEvent>
+
 #include "platform/menu_model.h"
 #include "platform/qt/cp1252.h"
 #include "platform/user.h"
 #include "platform/window_input.h"
 
 namespace platform::qt {
+namespace {
 
-QtMenuBar::QtMenuBar(HWND hwnd, QMenuBar& bar, QtEventQueue& events) : hwnd_(hwnd), events_(events) {
+// Calls back on the bar's events that may end its active state; Qt has no signal for that.
+class BarWatcher final : public QObject {
+public:
+    BarWatcher(QMenuBar& bar, std::function<void()> mayHaveEnded)
+        : QObject(&bar), mayHaveEnded_(std::move(mayHaveEnded)) {
+        bar.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::FocusOut:
+        case QEvent::Hide: mayHaveEnded_(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> mayHaveEnded_;
+};
+
+}  // namespace
+
+// Escape out of a popup gives the bar the focus with the popup's title highlighted.
+bool QtMenuBar::MenuUse::barActive() const {
+    return bar != nullptr && bar->isVisible() && bar->hasFocus() && bar->activeAction() != nullptr;
+}
+
+QtMenuBar::QtMenuBar(HWND hwnd, QMenuBar& bar, QtEventQueue& events)
+    : hwnd_(hwnd), events_(events), use_(std::make_shared<MenuUse>()) {
+    use_->bar = &bar;
     fill(bar, GetMenu(hwnd));
-    QObject::connect(&bar, &QMenuBar::hovered, [this](QAction* action) { reportHighlight(action); });
+    QObject::connect(&bar, &QMenuBar::hovered, [this](QAction* action) { reportHighlight(action, true); });
+    watchBar(bar);
     syncStates();
 }
 
@@ -41,18 +79,27 @@ void QtMenuBar::fill(Target& target, HMENU handle) {
 }
 
 void QtMenuBar::watchMenu(QMenu& menu, HMENU holder, int position) {
-    const HWND hwnd = hwnd_;
-    QObject::connect(&menu, &QMenu::hovered, [this](QAction* action) { reportHighlight(action); });
-    QObject::connect(&menu, &QMenu::aboutToShow, [this, hwnd, holder, position] {
-        ++*openMenus_;
-        events_.push([hwnd, holder, position] { ReportMenuHighlight(hwnd, holder, position); });
+    QObject::connect(&menu, &QMenu::hovered, [this](QAction* action) { reportHighlight(action, false); });
+    QObject::connect(&menu, &QMenu::aboutToShow, [this, holder, position] {
+        ++use_->openPopups;
+        pushHighlight(holder, position, false);
     });
-    QObject::connect(&menu, &QMenu::aboutToHide, [this, hwnd] {
-        if (*openMenus_ > 0) --*openMenus_;
-        if (*openMenus_ != 0) return;
-        events_.push([hwnd, open = openMenus_] {
-            if (*open == 0) ReportMenuClosed(hwnd);
-        });
+    QObject::connect(&menu, &QMenu::aboutToHide, [this] {
+        if (use_->openPopups > 0) --use_->openPopups;
+        if (use_->openPopups == 0) PushClosingCheck(events_, hwnd_, use_);
+    });
+}
+
+void QtMenuBar::watchBar(QMenuBar& bar) {
+    // The watcher belongs to the bar and may outlive this object while the frame goes.
+    new BarWatcher(bar, [&events = events_, hwnd = hwnd_, use = use_] { PushClosingCheck(events, hwnd, use); });
+}
+
+void QtMenuBar::PushClosingCheck(QtEventQueue& events, HWND hwnd, std::shared_ptr<MenuUse> use) {
+    events.push([hwnd, use = std::move(use)] {
+        if (!use->reportedOpen || use->inUse()) return;
+        use->reportedOpen = false;
+        ReportMenuClosed(hwnd);
     });
 }
 
@@ -84,13 +131,18 @@ const QtMenuBar::Entry* QtMenuBar::entryOf(const QAction* action) const {
     return nullptr;
 }
 
-void QtMenuBar::reportHighlight(const QAction* action) {
-    const Entry* entry = entryOf(action);
-    if (entry == nullptr) return;
-    const HWND hwnd = hwnd_;
-    const HMENU menu = entry->menu;
-    const int position = entry->position;
-    events_.push([hwnd, menu, position] { ReportMenuHighlight(hwnd, menu, position); });
+void QtMenuBar::reportHighlight(const QAction* action, bool fromBar) {
+    if (const Entry* entry = entryOf(action)) pushHighlight(entry->menu, entry->position, fromBar);
+}
+
+// Whether the bar is in use is known only once Qt has handled the event: Escape highlights the
+// title before it makes the bar active.
+void QtMenuBar::pushHighlight(HMENU menu, int position, bool fromBar) {
+    events_.push([hwnd = hwnd_, menu, position, fromBar, use = use_] {
+        if (fromBar && !use->inUse()) return;
+        use->reportedOpen = true;
+        ReportMenuHighlight(hwnd, menu, position);
+    });
 }
 
 }  // namespace platform::qt

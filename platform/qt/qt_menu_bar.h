@@ -1,11 +1,13 @@
 // A frame's QMenuBar built from the window's menu in the core, and the menu input it reports.
 //
 // A hovered item or popup title, and a popup that opens, report a highlight; a triggered action
-// reports the choice. When the last open menu hides, the closing is reported, unless another menu
-// has opened by the time the reports are delivered (moving from one popup to the next). Qt hides a
-// menu before it triggers the chosen action, so the closing comes first and the command is posted
-// after it: the window procedure sees WM_MENUSELECT 0xFFFF, then WM_COMMAND, as the classic system
-// has it.
+// reports the choice. The menu is in use while a popup is open or while the bar itself is active
+// (Escape out of a popup leaves the bar active, its title highlighted; a second Escape, a click
+// elsewhere or the loss of focus ends that). When it stops being in use, the closing is reported,
+// once, and only by the time the reports are delivered, so that moving from one popup to the next
+// reports no closing. A mouse passing over an inactive bar reports nothing. Qt hides a menu before
+// it triggers the chosen action, so the closing comes first and the command is posted after it:
+// the window procedure sees WM_MENUSELECT 0xFFFF, then WM_COMMAND, as the classic system has it.
 #pragma once
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/win_types.h"
@@ -36,17 +39,32 @@ private:
         int position;
     };
 
+    // Shared with the queued reports, which may be delivered after the bar has gone.
+    struct MenuUse {
+        QPointer<QMenuBar> bar;
+        int openPopups = 0;
+        bool reportedOpen = false;  // a highlight reached the core and its closing did not yet
+
+        bool barActive() const;
+        bool inUse() const { return openPopups > 0 || barActive(); }
+    };
+
     template <typename Target>
     void fill(Target& target, HMENU menu);
     void watchMenu(QMenu& menu, HMENU holder, int position);
+    void watchBar(QMenuBar& bar);
     void syncAction(const Entry& entry);
     const Entry* entryOf(const QAction* action) const;
-    void reportHighlight(const QAction* action);
+    // fromBar: a title the bar highlights, reported only while the menu is in use.
+    void reportHighlight(const QAction* action, bool fromBar);
+    void pushHighlight(HMENU menu, int position, bool fromBar);
+    // Reports the closing once the menu is no longer in use, as far as the core was told of it.
+    static void PushClosingCheck(QtEventQueue& events, HWND hwnd, std::shared_ptr<MenuUse> use);
 
     HWND hwnd_;
     QtEventQueue& events_;
     std::vector<Entry> entries_;
-    std::shared_ptr<int> openMenus_ = std::make_shared<int>(0);
+    std::shared_ptr<MenuUse> use_;
 };
 
 }  // namespace platform::qt

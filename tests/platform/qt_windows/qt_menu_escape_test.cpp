@@ -1,0 +1,120 @@
+// The Qt menu bar from real input: Escape out of a popup, a second Escape out of the bar, a mouse
+// passing over the bar. The status line needs the closing report once the menu is no longer in use.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/menu_model.h"
+#include "tests/platform/qt_windows/qt_window_fixture.h"
+
+namespace {
+
+using platform::qt::FrameOf;
+
+constexpr uint16_t kMenuClosed = 0xFFFF;
+
+uint16_t FlagsOf(const QtLoggedMessage& message) { return LOWORD(static_cast<DWORD>(message.lParam)); }
+
+class QtMenuEscapeTest : public QtWindowTest {
+protected:
+    // Shown and active, as a window is when the user works its menu: only then can the bar take
+    // the focus.
+    HWND MakeActiveWindow() {
+        const HWND hwnd = MakeShownWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), FrameOf(hwnd));
+        return hwnd;
+    }
+
+    // The WM_MENUSELECT messages the window got since the last call.
+    static std::vector<QtLoggedMessage> TakeMenuSelects() {
+        std::vector<QtLoggedMessage> found = Pump(WM_MENUSELECT);
+        log().clear();
+        return found;
+    }
+
+    static void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+
+    static void SendEscape(QWidget* widget) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+
+    static size_t ClosingsIn(const std::vector<QtLoggedMessage>& messages) {
+        size_t count = 0;
+        for (const QtLoggedMessage& m : messages) count += FlagsOf(m) == kMenuClosed ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(QtMenuEscapeTest, EscapeOutOfThePopupThenOutOfTheBarReportsTheClosingOnce) {
+    const HWND hwnd = MakeActiveWindow();
+    QMenuBar* bar = FrameOf(hwnd)->menuBar();
+    const QPoint title = bar->actionGeometry(bar->actions()[0]).center();
+    SendMouse(bar, QEvent::MouseButtonPress, title, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonRelease, title, Qt::LeftButton, Qt::NoButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<QtLoggedMessage> opened = TakeMenuSelects();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(ClosingsIn(opened), 0u);
+
+    // The popup closes; the bar stays active with the popup's title highlighted, as the classic
+    // menu does: the box is cleared and the menu has not closed yet.
+    SendEscape(popup);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const std::vector<QtLoggedMessage> outOfPopup = TakeMenuSelects();
+    ASSERT_FALSE(outOfPopup.empty());
+    EXPECT_EQ(ClosingsIn(outOfPopup), 0u);
+    EXPECT_EQ(outOfPopup.back().wParam, static_cast<WPARAM>(platform::MenuItemAt(GetMenu(hwnd), 0)->popup));
+    EXPECT_EQ(FlagsOf(outOfPopup.back()) & MF_POPUP, MF_POPUP);
+
+    SendEscape(bar);
+    const std::vector<QtLoggedMessage> outOfBar = TakeMenuSelects();
+    ASSERT_EQ(outOfBar.size(), 1u);
+    EXPECT_EQ(FlagsOf(outOfBar[0]), kMenuClosed);
+    EXPECT_EQ(outOfBar[0].wParam, 0u);
+
+    // Nothing more closes: no second report.
+    SendEscape(bar);
+    SendEscape(FrameOf(hwnd));
+    EXPECT_TRUE(TakeMenuSelects().empty());
+}
+
+TEST_F(QtMenuEscapeTest, AClickElsewhereEndsTheActiveBarWithOneClosing) {
+    const HWND hwnd = MakeActiveWindow();
+    QMenuBar* bar = FrameOf(hwnd)->menuBar();
+    const QPoint title = bar->actionGeometry(bar->actions()[0]).center();
+    SendMouse(bar, QEvent::MouseButtonPress, title, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseButtonRelease, title, Qt::LeftButton, Qt::NoButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    TakeMenuSelects();  // Qt's own events of the opening go first, as they would
+    SendEscape(popup);
+    EXPECT_EQ(ClosingsIn(TakeMenuSelects()), 0u);
+
+    // The client area takes the focus, as a click on it gives it.
+    FrameOf(hwnd)->client().setFocus(Qt::MouseFocusReason);
+    const std::vector<QtLoggedMessage> afterFocus = TakeMenuSelects();
+    ASSERT_EQ(afterFocus.size(), 1u);
+    EXPECT_EQ(FlagsOf(afterFocus[0]), kMenuClosed);
+}
+
+TEST_F(QtMenuEscapeTest, AMousePassingOverTheInactiveBarReportsNothing) {
+    const HWND hwnd = MakeActiveWindow();
+    QMenuBar* bar = FrameOf(hwnd)->menuBar();
+    TakeMenuSelects();
+    const QPoint title = bar->actionGeometry(bar->actions()[0]).center();
+    SendMouse(bar, QEvent::MouseMove, title, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(bar->activeAction(), bar->actions()[0]);  // Qt highlights the title
+    EXPECT_TRUE(TakeMenuSelects().empty());
+}
+
+}  // namespace
