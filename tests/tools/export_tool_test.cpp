@@ -1,50 +1,22 @@
 // kinlook-export run as a program: its listing of the sample database and its error lines.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <sstream>
 
 #include "tests/data/temp_dir.h"
+#include "tests/tools/export_run.h"
 
 namespace {
 
-struct ExportRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+const std::string kSample = SampleDirectory();
+const std::vector<std::string> kFieldColumns{"slot",       "RIN",         "surname",    "given",
+                                             "birth date", "birth place", "death date", "death place",
+                                             "marriage date", "marriage place"};
+const std::vector<std::string> kDisplayColumns{
+    "display name",           "display birth date", "display birth place", "display marriage date",
+    "display marriage place", "display death date", "display death place"};
 
-ExportRun Export(const std::string& arguments) {
-    TempDir dir;
-    const std::string errFile = (dir.path() / "stderr").string();
-    const std::string command = std::string(KINLOOK_EXPORT) + " " + arguments + " 2>" + errFile;
-    ExportRun run{};
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const auto err = ReadBytes(errFile);
-    run.err.assign(err.begin(), err.end());
-    return run;
+std::vector<std::string> Cells(const std::vector<std::string>& row, size_t first, size_t count) {
+    return {row.begin() + static_cast<long>(first), row.begin() + static_cast<long>(first + count)};
 }
-
-std::vector<std::vector<std::string>> Rows(const std::string& out) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-            cells.push_back(line.substr(start, tab - start));
-        cells.push_back(line.substr(start));
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
-const std::string kSample = KINLOOK_SOURCE_DIR "/examples/sample";
 
 TEST(ExportTool, ListsTheSampleDatabase) {
     const ExportRun run = Export(kSample + " --list");
@@ -52,11 +24,13 @@ TEST(ExportTool, ListsTheSampleDatabase) {
     EXPECT_EQ(run.err, "");
     const auto rows = Rows(run.out);
     ASSERT_EQ(rows.size(), 16u);  // the header and slots 1 to 15
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"slot", "RIN", "surname", "given", "birth date", "birth place",
-                                                 "death date", "death place", "marriage date", "marriage place"}));
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "1", "Quellenbrockart", "Friedericke", "24.8.1968.2",
-                                                 "Lake Minnewaska | Sheboygan County | Wisconsin | USA", "0.0.0.0",
-                                                 " |  |  | ", "", ""}));
+    for (const auto& row : rows) ASSERT_EQ(row.size(), 17u);
+    EXPECT_EQ(Cells(rows[0], 0, 10), kFieldColumns);
+    EXPECT_EQ(Cells(rows[0], 10, 7), kDisplayColumns);
+    // The fields as the database holds them: the surname as stored, though the display text has it in capitals.
+    EXPECT_EQ(Cells(rows[1], 0, 10), (std::vector<std::string>{"1", "1", "Quellenbrockart", "Friedericke", "24.8.1968.2",
+                                                               "Lake Minnewaska | Sheboygan County | Wisconsin | USA",
+                                                               "0.0.0.0", " |  |  | ", "", ""}));
     // The father's line carries his parents' marriage, a status code for its date.
     EXPECT_EQ(rows[2][1], "101");
     EXPECT_EQ(rows[2][8], "0.15.0.2");
@@ -64,7 +38,17 @@ TEST(ExportTool, ListsTheSampleDatabase) {
     EXPECT_EQ(rows[3][8], "");
     EXPECT_EQ(rows[4][4], "14.7.0.2");  // a birth without a year
     EXPECT_EQ(rows[7][2], "Gr\xFCnhofer");  // bytes as stored
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 10u);
+}
+
+TEST(ExportTool, UnfittedDisplayTextsAreWholeWithTitles) {
+    const auto rows = Rows(Export(kSample + " --list").out);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(Cells(rows[1], 10, 7),
+              (std::vector<std::string>{"Friedericke QUELLENBROCKART", "Born: 24 Aug 1968",
+                                        "Lake Minnewaska, Sheboygan County, Wisconsin, USA", "", "", "Died: ", ""}));
+    // An even slot shows its parents' marriage; an odd one never does.
+    EXPECT_EQ(rows[2][13], "Married: CLEARED");
+    EXPECT_EQ(rows[2][14], "Lake Minnewaska, Sheboygan County, Wisconsin, USA");
 }
 
 TEST(ExportTool, RootAndGenerations) {
@@ -83,8 +67,12 @@ TEST(ExportTool, ADirectoryWithoutADatabaseListsEmptySlots) {
     ASSERT_EQ(run.status, 0);
     // The root keeps its RIN with nothing read for it; its parents are not found.
     const auto rows = Rows(run.out);
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "1", "", "", "0.0.0.0", " |  |  | ", "0.0.0.0", " |  |  | ", "", ""}));
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"2", "0", "", "", "", "", "", "", "", ""}));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(Cells(rows[1], 0, 10),
+              (std::vector<std::string>{"1", "1", "", "", "0.0.0.0", " |  |  | ", "0.0.0.0", " |  |  | ", "", ""}));
+    ASSERT_EQ(rows[2].size(), 17u);
+    EXPECT_EQ(rows[2][1], "0");
+    for (size_t column = 2; column < rows[2].size(); column++) EXPECT_EQ(rows[2][column], "") << column;
     EXPECT_EQ(rows[3][1], "0");
 }
 
@@ -106,23 +94,53 @@ TEST_P(ExportErrorTest, OneClearLineAndAFailingStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExportErrorTest,
-    ::testing::Values(BadCall{"/no/such/dir --list", "no such directory: \"/no/such/dir\""},
-                      BadCall{"DIR --list --generations 7", "--generations takes 2 to 6, not \"7\""},
-                      BadCall{"DIR --list --generations 1", "--generations takes 2 to 6, not \"1\""},
-                      BadCall{"DIR --list --root 0", "--root takes a RIN from 1 to 65535, not \"0\""},
-                      BadCall{"DIR --list --root 65536", "--root takes a RIN from 1 to 65535, not \"65536\""},
-                      BadCall{"DIR --list --root 12x", "--root takes a RIN from 1 to 65535, not \"12x\""},
-                      BadCall{"DIR --list --root", "--root needs a value"},
-                      BadCall{"DIR --list --colour", "unknown option \"--colour\" (see --help)"},
-                      BadCall{"DIR --list=yes", "--list takes no value"},
-                      BadCall{"DIR", "no output chosen: give --list (see --help)"},
-                      BadCall{"--list", "no database directory given (see --help)"},
-                      BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""}));
+    ::testing::Values(
+        BadCall{"/no/such/dir --list", "no such directory: \"/no/such/dir\""},
+        BadCall{"/no/such/dir --png out.png", "no such directory: \"/no/such/dir\""},
+        BadCall{"/no/such/dir --pdf out.pdf", "no such directory: \"/no/such/dir\""},
+        BadCall{"DIR --list --generations 7", "--generations takes 2 to 6 or auto, not \"7\""},
+        BadCall{"DIR --list --generations 1", "--generations takes 2 to 6 or auto, not \"1\""},
+        BadCall{"DIR --list --generations auto", "--generations auto applies to --png only"},
+        BadCall{"DIR --list --root 0", "--root takes a RIN from 1 to 65535, not \"0\""},
+        BadCall{"DIR --list --root 65536", "--root takes a RIN from 1 to 65535, not \"65536\""},
+        BadCall{"DIR --list --root 12x", "--root takes a RIN from 1 to 65535, not \"12x\""},
+        BadCall{"DIR --list --root", "--root needs a value"},
+        BadCall{"DIR --list --width -1", "--width takes 0 to 32767 pixels, not \"-1\""},
+        BadCall{"DIR --list --width wide", "--width takes 0 to 32767 pixels, not \"wide\""},
+        BadCall{"DIR --png x.png --size 1024", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"1024\""},
+        BadCall{"DIR --png x.png --size 0x768", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"0x768\""},
+        BadCall{"DIR --png x.png --size 800x9000", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"800x9000\""},
+        BadCall{"DIR --png x.png --size 800x600x2", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"800x600x2\""},
+        BadCall{"DIR --png x.png --scale 0", "--scale takes a factor from 0.5 to 4, not \"0\""},
+        BadCall{"DIR --png x.png --scale 5", "--scale takes a factor from 0.5 to 4, not \"5\""},
+        BadCall{"DIR --png x.png --scale two", "--scale takes a factor from 0.5 to 4, not \"two\""},
+        BadCall{"DIR --png x.png --scale nan", "--scale takes a factor from 0.5 to 4, not \"nan\""},
+        BadCall{"DIR --png x.png --size 8000x100 --scale 4", "--size at --scale makes an image over 16384 pixels a side"},
+        BadCall{"DIR --png", "--png needs a value"},
+        BadCall{"DIR --png=", "the output needs a file name"},
+        BadCall{"DIR --list --png x.png", "choose one output: --list, --png or --pdf"},
+        BadCall{"DIR --pdf x.pdf --generations 6", "--generations does not apply to --pdf"},
+        BadCall{"DIR --pdf x.pdf --size 800x600", "--size does not apply to --pdf"},
+        BadCall{"DIR --list --scale 2", "--scale does not apply to --list"},
+        BadCall{"DIR --png x.png --width 100", "--width does not apply to --png"},
+        BadCall{"DIR --list --colour", "unknown option \"--colour\" (see --help)"},
+        BadCall{"DIR --list=yes", "--list takes no value"},
+        BadCall{"DIR", "no output chosen: give --list, --png FILE or --pdf FILE (see --help)"},
+        BadCall{"--list", "no database directory given (see --help)"},
+        BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""}));
 
 TEST(ExportTool, HelpPrintsUsage) {
     const ExportRun run = Export("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: kinlook-export DIR", 0), 0u);
+    for (const char* option : {"--list", "--width", "--png", "--size", "--scale", "--pdf", "--version"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(ExportTool, VersionPrintsTheProjectVersion) {
+    const ExportRun run = Export("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kinlook-export " KINLOOK_VERSION "\n");
 }
 
 }  // namespace

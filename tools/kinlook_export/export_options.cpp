@@ -1,53 +1,122 @@
 #include "tools/kinlook_export/export_options.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 // Throws nothing: a bad value gives the error line.
 using Apply = std::string (*)(ExportOptions&, std::string_view value);
 
+// The outputs a setting applies to, as a mask of these bits.
+constexpr unsigned kList = 1u << static_cast<unsigned>(ExportOutput::List);
+constexpr unsigned kPng = 1u << static_cast<unsigned>(ExportOutput::Png);
+constexpr unsigned kPdf = 1u << static_cast<unsigned>(ExportOutput::Pdf);
+constexpr unsigned kAnyOutput = kList | kPng | kPdf;
+
 struct OptionRow {
     const char* name;
     bool takesValue;
+    unsigned outputs;  // where the option may be given
     Apply apply;
 };
+
+// The largest client side: a RECT holds 16-bit coordinates, and an image of 8192 x 8192 is already 256 MB.
+constexpr long kLargestSide = 8192;
+constexpr double kSmallestScale = 0.5;
+constexpr double kLargestScale = 4.0;
+constexpr double kLargestImageSide = 16384.0;
 
 bool ParseNumber(std::string_view text, long min, long max, long& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc() && end == text.data() + text.size() && value >= min && value <= max;
 }
 
+std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
+
 std::string SetRoot(ExportOptions& o, std::string_view value) {
     long rin = 0;
-    if (!ParseNumber(value, 1, 65535, rin)) return "--root takes a RIN from 1 to 65535, not \"" + std::string(value) + "\"";
+    if (!ParseNumber(value, 1, 65535, rin)) return "--root takes a RIN from 1 to 65535, not " + Quoted(value);
     o.root = static_cast<uint16_t>(rin);
     return {};
 }
 
 std::string SetGenerations(ExportOptions& o, std::string_view value) {
+    if (value == "auto") {
+        o.autoGenerations = true;
+        return {};
+    }
     long n = 0;
-    if (!ParseNumber(value, 2, 6, n)) return "--generations takes 2 to 6, not \"" + std::string(value) + "\"";
+    if (!ParseNumber(value, 2, 6, n)) return "--generations takes 2 to 6 or auto, not " + Quoted(value);
     o.generations = static_cast<int16_t>(n);
+    o.autoGenerations = false;
     return {};
 }
 
-std::string SetList(ExportOptions& o, std::string_view) {
-    o.list = true;
+std::string SetWidth(ExportOptions& o, std::string_view value) {
+    long width = 0;
+    if (!ParseNumber(value, 0, 32767, width)) return "--width takes 0 to 32767 pixels, not " + Quoted(value);
+    o.width = static_cast<int16_t>(width);
     return {};
 }
+
+std::string SetSize(ExportOptions& o, std::string_view value) {
+    const auto x = value.find('x');
+    long width = 0;
+    long height = 0;
+    if (x == std::string_view::npos || !ParseNumber(value.substr(0, x), 1, kLargestSide, width) ||
+        !ParseNumber(value.substr(x + 1), 1, kLargestSide, height))
+        return "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not " + Quoted(value);
+    o.clientWidth = static_cast<int>(width);
+    o.clientHeight = static_cast<int>(height);
+    return {};
+}
+
+std::string SetScale(ExportOptions& o, std::string_view value) {
+    double scale = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || !std::isfinite(scale) ||
+        scale < kSmallestScale || scale > kLargestScale)
+        return "--scale takes a factor from 0.5 to 4, not " + Quoted(value);
+    o.scale = scale;
+    return {};
+}
+
+std::string ChooseOutput(ExportOptions& o, ExportOutput output, std::string_view file) {
+    if (o.output != ExportOutput::None) return "choose one output: --list, --png or --pdf";
+    if (output != ExportOutput::List && file.empty()) return "the output needs a file name";
+    o.output = output;
+    o.outputFile = file;
+    return {};
+}
+
+std::string SetList(ExportOptions& o, std::string_view) { return ChooseOutput(o, ExportOutput::List, {}); }
+std::string SetPng(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Png, file); }
+std::string SetPdf(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Pdf, file); }
 
 std::string SetHelp(ExportOptions& o, std::string_view) {
     o.help = true;
     return {};
 }
 
+std::string SetVersion(ExportOptions& o, std::string_view) {
+    o.version = true;
+    return {};
+}
+
 constexpr OptionRow kOptions[] = {
-    {"--root", true, SetRoot},
-    {"--generations", true, SetGenerations},
-    {"--list", false, SetList},
-    {"--help", false, SetHelp},
+    {"--root", true, kAnyOutput, SetRoot},
+    {"--generations", true, kList | kPng, SetGenerations},
+    {"--width", true, kList, SetWidth},
+    {"--size", true, kPng, SetSize},
+    {"--scale", true, kPng, SetScale},
+    {"--list", false, kAnyOutput, SetList},
+    {"--png", true, kAnyOutput, SetPng},
+    {"--pdf", true, kAnyOutput, SetPdf},
+    {"--help", false, kAnyOutput, SetHelp},
+    {"--version", false, kAnyOutput, SetVersion},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -56,14 +125,36 @@ const OptionRow* FindOption(std::string_view name) {
     return nullptr;
 }
 
+const char* OutputName(ExportOutput output) {
+    switch (output) {
+        case ExportOutput::List: return "--list";
+        case ExportOutput::Png: return "--png";
+        case ExportOutput::Pdf: return "--pdf";
+        default: return "";
+    }
+}
+
+// A setting given for an output it does not change is refused rather than ignored.
+std::string CheckSettingsFitOutput(const ExportOptions& o, const std::vector<const OptionRow*>& given) {
+    const unsigned bit = 1u << static_cast<unsigned>(o.output);
+    for (const OptionRow* row : given)
+        if ((row->outputs & bit) == 0) return std::string(row->name) + " does not apply to " + OutputName(o.output);
+    if (o.autoGenerations && o.output != ExportOutput::Png) return "--generations auto applies to --png only";
+    if (o.output == ExportOutput::Png &&
+        (std::ceil(o.clientWidth * o.scale) > kLargestImageSide || std::ceil(o.clientHeight * o.scale) > kLargestImageSide))
+        return "--size at --scale makes an image over 16384 pixels a side";
+    return {};
+}
+
 }  // namespace
 
 ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
     ParsedArguments parsed;
+    std::vector<const OptionRow*> given;
     for (int i = 1; i < argc; i++) {
         std::string_view arg = argv[i];
         if (arg.size() < 2 || arg.substr(0, 2) != "--") {
-            if (!parsed.options.directory.empty()) return {{}, "more than one directory given: \"" + std::string(arg) + "\""};
+            if (!parsed.options.directory.empty()) return {{}, "more than one directory given: " + Quoted(arg)};
             parsed.options.directory = arg;
             continue;
         }
@@ -76,7 +167,7 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
             hasInlineValue = true;
         }
         const OptionRow* row = FindOption(arg);
-        if (row == nullptr) return {{}, "unknown option \"" + std::string(arg) + "\" (see --help)"};
+        if (row == nullptr) return {{}, "unknown option " + Quoted(arg) + " (see --help)"};
         if (row->takesValue && !hasInlineValue) {
             if (i + 1 >= argc) return {{}, std::string(row->name) + " needs a value"};
             value = argv[++i];
@@ -84,20 +175,33 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
             return {{}, std::string(row->name) + " takes no value"};
         }
         if (std::string error = row->apply(parsed.options, value); !error.empty()) return {{}, error};
+        given.push_back(row);
     }
-    if (parsed.options.help) return parsed;
+    if (parsed.options.help || parsed.options.version) return parsed;
     if (parsed.options.directory.empty()) return {{}, "no database directory given (see --help)"};
-    if (!HasOutput(parsed.options)) return {{}, "no output chosen: give --list (see --help)"};
+    if (parsed.options.output == ExportOutput::None)
+        return {{}, "no output chosen: give --list, --png FILE or --pdf FILE (see --help)"};
+    if (std::string error = CheckSettingsFitOutput(parsed.options, given); !error.empty()) return {{}, error};
     return parsed;
 }
 
-bool HasOutput(const ExportOptions& options) { return options.list; }
-
 const char* ExportUsage() {
-    return "Usage: kinlook-export DIR [--root RIN] [--generations N] --list\n"
+    return "Usage: kinlook-export DIR [--root RIN] [--generations N] [--width PX] --list\n"
+           "       kinlook-export DIR [--root RIN] [--generations N|auto] [--size WxH] [--scale F] --png FILE\n"
+           "       kinlook-export DIR [--root RIN] --pdf FILE\n"
            "Fills the ancestor table of the database in DIR as the viewer does and writes it out.\n"
            "  --root RIN        the root person, 1 to 65535 (default 1)\n"
-           "  --generations N   generations, 2 to 6 (default 4): slots 1 to 2^N - 1\n"
-           "  --list            one tab-separated line per slot on standard output\n"
-           "  --help            this text\n";
+           "  --generations N   generations, 2 to 6 (default 4): slots 1 to 2^N - 1; with --png also auto,\n"
+           "                    the count the viewer's automatic mode chooses for the size\n"
+           "  --list            one tab-separated line per slot on standard output, with the seven\n"
+           "                    display texts of each slot after its fields\n"
+           "  --width PX        fits the listing's display texts to PX pixels of the screen font\n"
+           "                    (default: not fitted)\n"
+           "  --png FILE        the screen chart as the viewer paints it, as a PNG image\n"
+           "  --size WxH        the chart's client size in pixels (default 1024x768)\n"
+           "  --scale F         the image's device pixel ratio, 0.5 to 4 (default 1; 2 gives an image\n"
+           "                    twice the size)\n"
+           "  --pdf FILE        the printed four-generation pedigree page as a PDF file\n"
+           "  --help            this text\n"
+           "  --version         the version\n";
 }

@@ -5,12 +5,21 @@
 #include <cstdint>
 #include <string>
 
+enum class ExportOutput { None, List, Png, Pdf };
+
 struct ExportOptions {
     std::string directory;
     uint16_t root = 1;
     int16_t generations = 4;
-    bool list = false;
+    bool autoGenerations = false;  // the count the viewer's automatic mode chooses for the size
+    int16_t width = -1;            // the listing's fitting width; -1: unfitted
+    ExportOutput output = ExportOutput::None;
+    std::string outputFile;  // of --png and --pdf
+    int clientWidth = 1024;
+    int clientHeight = 768;
+    double scale = 1.0;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedArguments {
@@ -19,6 +28,4 @@ struct ParsedArguments {
 };
 
 ParsedArguments ParseExportArguments(int argc, const char* const* argv);
-// True when the options ask for some output.
-bool HasOutput(const ExportOptions& options);
 const char* ExportUsage();

@@ -1,8 +1,7 @@
 // Texts are written as the database holds them (single bytes, no conversion). Dates are
-// day.month.year.modifier, the fields as unpacked. An empty slot lists its number and RIN 0.
+// day.month.year.modifier, the fields as unpacked. An empty slot lists its number and RIN 0, and
+// empty display texts.
 #include "tools/kinlook_export/list_output.h"
-
-#include "data/pedigree_table.h"
 
 namespace {
 
@@ -16,30 +15,42 @@ void WritePlace(std::FILE* out, const char* level1, const char* level2, const ch
     for (int k = 0; k < 4; k++) std::fprintf(out, "%s%s", k ? " | " : "", levels[k]);
 }
 
+void WriteFields(std::FILE* out, int16_t i, const TAFEL_INDIVIDUAL& s) {
+    if (s.RIN == 0) {
+        std::fputs("\t\t\t\t\t\t\t\t", out);
+        return;
+    }
+    std::fprintf(out, "\t%s\t%s", s.Surname, s.Given1);
+    WriteDate(out, s.BirthDate);
+    WritePlace(out, s.BirthPlace1, s.BirthPlace2, s.BirthPlace3, s.BirthPlace4);
+    WriteDate(out, s.DeathDate);
+    WritePlace(out, s.DeathPlace1, s.DeathPlace2, s.DeathPlace3, s.DeathPlace4);
+    if (i % 2 == 0) {
+        WriteDate(out, s.MarriageDate);
+        WritePlace(out, s.MarriagePlace1, s.MarriagePlace2, s.MarriagePlace3, s.MarriagePlace4);
+    } else {
+        std::fputs("\t\t", out);
+    }
+}
+
+void WriteDisplayTexts(std::FILE* out, const TAFEL_INDIVIDUAL& s) {
+    const char* texts[] = {s.DisplayName,         s.DisplayBirthDate,     s.DisplayBirthPlace, s.DisplayMarriageDate,
+                           s.DisplayMarriagePlace, s.DisplayDeathDate, s.DisplayDeathPlace};
+    for (const char* text : texts) std::fprintf(out, "\t%s", text);
+}
+
 }  // namespace
 
-void WriteTafelList(std::FILE* out, int16_t maxShownTafel) {
+void WriteTafelList(std::FILE* out, const TAFEL_INDIVIDUAL* asRead, int16_t maxShownTafel) {
     std::fputs("slot\tRIN\tsurname\tgiven\tbirth date\tbirth place\tdeath date\tdeath place\t"
-               "marriage date\tmarriage place\n",
+               "marriage date\tmarriage place\t"
+               "display name\tdisplay birth date\tdisplay birth place\tdisplay marriage date\t"
+               "display marriage place\tdisplay death date\tdisplay death place\n",
                out);
     for (int16_t i = 1; i <= maxShownTafel && i < TAFEL_SLOTS; i++) {
-        const TAFEL_INDIVIDUAL& s = TafelIndividual[i];
-        std::fprintf(out, "%d\t%u", i, s.RIN);
-        if (s.RIN == 0) {
-            std::fputs("\t\t\t\t\t\t\t\t\n", out);
-            continue;
-        }
-        std::fprintf(out, "\t%s\t%s", s.Surname, s.Given1);
-        WriteDate(out, s.BirthDate);
-        WritePlace(out, s.BirthPlace1, s.BirthPlace2, s.BirthPlace3, s.BirthPlace4);
-        WriteDate(out, s.DeathDate);
-        WritePlace(out, s.DeathPlace1, s.DeathPlace2, s.DeathPlace3, s.DeathPlace4);
-        if (i % 2 == 0) {
-            WriteDate(out, s.MarriageDate);
-            WritePlace(out, s.MarriagePlace1, s.MarriagePlace2, s.MarriagePlace3, s.MarriagePlace4);
-        } else {
-            std::fputs("\t\t", out);
-        }
+        std::fprintf(out, "%d\t%u", i, asRead[i].RIN);
+        WriteFields(out, i, asRead[i]);
+        WriteDisplayTexts(out, TafelIndividual[i]);
         std::fputc('\n', out);
     }
 }

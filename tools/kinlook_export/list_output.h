@@ -4,4 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-void WriteTafelList(std::FILE* out, int16_t maxShownTafel);
+#include "data/pedigree_table.h"
+
+// Each slot's fields as they were read (asRead: a copy of the table taken before UPDATEDISPLAYVARS,
+// which leaves surnames in upper case), then its seven display texts from TafelIndividual.
+void WriteTafelList(std::FILE* out, const TAFEL_INDIVIDUAL* asRead, int16_t maxShownTafel);

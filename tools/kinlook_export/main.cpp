@@ -1,17 +1,59 @@
-// kinlook-export: the ancestor table of a database, as the viewer fills it, written out.
+// kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
+// as the screen chart (PNG) or as the printed page (PDF).
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "data/pedigree_table.h"
+#include "platform/resources.h"
+#include "print/pdf_page.h"
+#include "resources/resource_table.h"
 #include "shell/view_state.h"
+#include "tools/kinlook_export/chart_png.h"
+#include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/table_fill.h"
+#include "tools/kinlook_export/toolkit.h"
 
 namespace {
+
+constexpr int16_t kPageGenerations = 4;  // the page shows slots 1 to 15
+constexpr int16_t kFewestGenerations = 2;
+
 int Fail(const std::string& message, int status) {
     std::fprintf(stderr, "kinlook-export: %s\n", message.c_str());
     return status;
 }
+
+// The generations the table is filled for before the output; an automatic chart's paint fills more.
+int16_t FilledGenerations(const ExportOptions& options) {
+    if (options.output == ExportOutput::Pdf) return kPageGenerations;
+    return options.autoGenerations ? kFewestGenerations : options.generations;
+}
+
+std::string WritePagePdf(const std::string& path) {
+    if (!InstallToolkitDrawing()) return kNoToolkitError;
+    if (PrintPageToPdf(path.c_str()) != 0) return "cannot write \"" + path + "\"";
+    return {};
+}
+
+std::string WriteList(const ExportOptions& options) {
+    const std::vector<TAFEL_INDIVIDUAL> asRead(std::begin(TafelIndividual), std::end(TafelIndividual));
+    if (std::string error = FillDisplayTexts(options.width, iMaxShownTafel); !error.empty()) return error;
+    WriteTafelList(stdout, asRead.data(), iMaxShownTafel);
+    return {};
+}
+
+std::string WriteOutput(const ExportOptions& options) {
+    switch (options.output) {
+        case ExportOutput::Png: return WriteChartPng(options);
+        case ExportOutput::Pdf: return WritePagePdf(options.outputFile);
+        default: return WriteList(options);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -22,8 +64,13 @@ int main(int argc, char** argv) {
         std::fputs(ExportUsage(), stdout);
         return 0;
     }
-    if (std::string error = FillTableFor(options.directory, options.root, options.generations); !error.empty())
+    if (options.version) {
+        std::puts("kinlook-export " KINLOOK_VERSION);
+        return 0;
+    }
+    RegisterResources(KinlookResources());
+    if (std::string error = FillTableFor(options.directory, options.root, FilledGenerations(options)); !error.empty())
         return Fail(error, 1);
-    if (options.list) WriteTafelList(stdout, iMaxShownTafel);
+    if (std::string error = WriteOutput(options); !error.empty()) return Fail(error, 1);
     return 0;
 }

@@ -1,0 +1,19 @@
+// PNG images for the command-line tools: a window's client image, and an SVG icon at a size.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace platform::qt {
+
+// The PNG bytes of a Qt window surface at its full pixel size (twice the client size at ratio 2).
+// Empty for a surface of another back end and for an image that cannot be encoded.
+std::vector<uint8_t> EncodeSurfacePng(const Surface& surface);
+
+// The SVG drawn on a transparent square of size x size pixels; empty when it is no SVG image.
+std::vector<uint8_t> RenderSvgPng(std::span<const uint8_t> svg, int size);
+
+}  // namespace platform::qt

@@ -1,0 +1,20 @@
+// kinlook-export run as a program, and its listing split into cells.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ExportRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs kinlook-export with the arguments (a shell word list) and collects its output and status.
+ExportRun Export(const std::string& arguments);
+
+// The tab-separated cells of each line.
+std::vector<std::vector<std::string>> Rows(const std::string& out);
+
+// The sample database's directory.
+std::string SampleDirectory();

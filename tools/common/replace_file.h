@@ -1,0 +1,10 @@
+// Writing an output file whole or not at all.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Writes the bytes to a new file beside `path` and renames it onto `path`, so that nothing half-written
+// ever stands under that name. Empty on success, else one line saying why.
+std::string ReplaceFile(const std::string& path, std::span<const uint8_t> bytes);

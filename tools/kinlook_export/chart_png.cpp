@@ -1,0 +1,31 @@
+#include "tools/kinlook_export/chart_png.h"
+
+#include <memory>
+
+#include "shell/commands.h"
+#include "shell/kinlook.h"
+#include "shell/view_state.h"
+#include "tools/kinlook_export/offscreen_windows.h"
+#include "tools/common/replace_file.h"
+#include "tools/kinlook_export/toolkit.h"
+
+namespace {
+constexpr HINSTANCE kInstance = 1;
+}
+
+std::string WriteChartPng(const ExportOptions& options) {
+    if (!InstallToolkitDrawing()) return kNoToolkitError;
+    platform::SetWindowBackend(
+        std::make_shared<OffscreenWindows>(options.clientWidth, options.clientHeight, options.scale));
+    const HWND hwnd = CreateMainWindow(kInstance, 0);
+    if (hwnd == 0) return "cannot make the chart's window";
+
+    // The view state the Generations menu leaves behind.
+    iGenerationsAuto = options.autoGenerations ? 1 : 0;
+    iGenerations = options.autoGenerations ? 0 : options.generations;
+    Repaint(hwnd);
+
+    const std::vector<uint8_t> png = WindowImagePng(hwnd);
+    if (png.empty()) return "cannot make the chart's image";
+    return ReplaceFile(options.outputFile, png);
+}

@@ -1,0 +1,10 @@
+// The screen chart as a PNG image: the viewer's own main window, painted off-screen.
+#pragma once
+
+#include <string>
+
+#include "tools/kinlook_export/export_options.h"
+
+// Paints the table as it stands for the options' client size, generations and scale and writes the
+// image to the options' output file. Empty on success, else one line saying why.
+std::string WriteChartPng(const ExportOptions& options);

@@ -1,0 +1,16 @@
+// The drawing toolkit behind the outputs that measure or draw: the Qt back end, off-screen when no
+// display is there. A build without Qt has none, and says so.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/win_types.h"
+
+// Installs the toolkit's drawing back end; false when this build has none.
+bool InstallToolkitDrawing();
+// The PNG bytes of a window's client image at its full pixel size; empty when there is none.
+std::vector<uint8_t> WindowImagePng(HWND hwnd);
+
+inline constexpr char kNoToolkitError[] =
+    "this kinlook-export was built without the Qt back end: --png, --pdf and --width need it";

@@ -1,0 +1,6 @@
+// The toolkit of a build without Qt: the listing works, the drawn outputs say why they cannot.
+#include "tools/kinlook_export/toolkit.h"
+
+bool InstallToolkitDrawing() { return false; }
+
+std::vector<uint8_t> WindowImagePng(HWND) { return {}; }

@@ -1,0 +1,29 @@
+#include <cstdlib>
+
+#include "platform/drawing_backend.h"
+#include "platform/qt/qt_drawing_backend.h"
+#include "platform/qt/qt_png.h"
+#include "platform/window_system.h"
+#include "tools/kinlook_export/toolkit.h"
+
+namespace {
+bool HasDisplay() {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool InstallToolkitDrawing() {
+    // The tool needs no screen; without one Qt would refuse to start.
+    if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    platform::SetDrawingBackend(MakeQtDrawingBackend());
+    return true;
+}
+
+std::vector<uint8_t> WindowImagePng(HWND hwnd) {
+    const platform::Surface* surface = platform::WindowSurface(hwnd);
+    return surface == nullptr ? std::vector<uint8_t>{} : platform::qt::EncodeSurfacePng(*surface);
+}
