@@ -15,6 +15,7 @@ packages=(
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   strace                              # proving that no database file is written
   clang libclang-rt-14-dev            # fuzz targets
+  dpkg-dev desktop-file-utils         # the Debian package's library dependencies; checking the desktop entry
 )
 
 missing=()

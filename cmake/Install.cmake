@@ -1,0 +1,46 @@
+# Installation in the desktop's layout: the two programs, the desktop entry, the application icon in
+# the hicolor theme (PNG at the usual sizes, made at build time from the SVG, and scalable), the man
+# pages and the user guide.
+include(GNUInstallDirs)
+
+if(KINLOOK_WITH_QT)
+  set(KINLOOK_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/icons/kinlook.svg)
+  set(KINLOOK_ICON_SIZES 16 22 24 32 48 64 128 256)
+  set(KINLOOK_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/kinlook)
+  set(generated ${CMAKE_BINARY_DIR}/install-files)
+
+  set(icon_pngs "")
+  foreach(size IN LISTS KINLOOK_ICON_SIZES)
+    set(png ${generated}/icons/${size}x${size}/kinlook.png)
+    # The renderer is built like everything else, with the sanitizers when they are on; the lasting
+    # allocations of Qt's libraries are no fault of a build step.
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/icons/${size}x${size}
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+              $<TARGET_FILE:kinlook-render-icon> ${KINLOOK_ICON_SVG} ${size} ${png}
+      DEPENDS kinlook-render-icon ${KINLOOK_ICON_SVG}
+      COMMENT "Rendering the ${size}x${size} application icon"
+      VERBATIM)
+    list(APPEND icon_pngs ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+
+  # Man pages go compressed, as the system's own do.
+  set(man_pages "")
+  foreach(page kinlook.1 kinlook-export.1)
+    set(gz ${generated}/man/${page}.gz)
+    add_custom_command(OUTPUT ${gz}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/man
+      COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/desktop/${page} > ${gz}
+      DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${page}
+      VERBATIM)
+    list(APPEND man_pages ${gz})
+  endforeach()
+  add_custom_target(kinlook_install_files ALL DEPENDS ${icon_pngs} ${man_pages})
+
+  install(TARGETS kinlook kinlook-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/desktop/kinlook.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+  install(FILES ${KINLOOK_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/readme.txt DESTINATION ${KINLOOK_DOC_DIR})
+endif()

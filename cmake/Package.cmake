@@ -1,0 +1,25 @@
+# The Debian package: `cmake --build build --target package` makes kinlook_<version>_<arch>.deb of
+# what cmake/Install.cmake installs. dpkg-shlibdeps finds the libraries the programs link (Qt 6, the
+# C++ run-time); the faces the printed page and the desktop font resolve to are named here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kinlook)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kinlook")
+set(CPACK_PACKAGE_CONTACT "Kinlook developers <kinlook@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for PAF 2.x genealogy databases")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kinlook shows a pedigree chart of one root person of a PAF 2.x genealogy database, lets you walk\n"
+    "the pedigree by clicking an ancestor, and prints a four-generation pedigree page. It never writes\n"
+    "to a database. kinlook-export writes the chart, the page or the ancestor table without a window.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY kinlook)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+
+include(CPack)
