@@ -206,4 +206,21 @@ TEST(ExportOutputs, AnOutputReplacesAnOldFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 }
 
+// Reading the database moves into its directory; a relative output name still means the caller's.
+TEST(ExportOutputs, ARelativeOutputNameIsTheCallersDirectory) {
+    TempDir dir;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const ExportRun png = Export(SampleDirectory() + " --png chart.png --size 200x150");
+    const ExportRun pdf = Export(SampleDirectory() + " --pdf page.pdf");
+    const ExportRun bad = Export(SampleDirectory() + " --png missing/chart.png");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "chart.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "page.pdf"));
+    // The error names the file as it was given.
+    EXPECT_EQ(bad.err, "kinlook-export: cannot write \"missing/chart.png\": No such file or directory\n");
+}
+
 }  // namespace

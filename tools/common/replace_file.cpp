@@ -12,9 +12,7 @@
 
 namespace {
 
-std::string CannotWrite(const std::string& path, int error) {
-    return "cannot write \"" + path + "\": " + std::strerror(error);
-}
+std::string Reason(int error) { return std::strerror(error); }
 
 // 0, or the error that stopped the writing.
 int WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -40,20 +38,20 @@ mode_t NewFileMode() {
 
 std::string ReplaceFile(const std::string& path, std::span<const uint8_t> bytes) {
     const std::filesystem::path target(path);
-    if (target.filename().empty()) return CannotWrite(path, EISDIR);
+    if (target.filename().empty()) return Reason(EISDIR);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
-    if (fd < 0) return CannotWrite(path, errno);
+    if (fd < 0) return Reason(errno);
 
     int error = fchmod(fd, NewFileMode()) != 0 ? errno : WriteAll(fd, bytes);
     if (close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && std::rename(name.data(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         unlink(name.data());
-        return CannotWrite(path, error);
+        return Reason(error);
     }
     return {};
 }

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<uint8_t> png = platform::qt::RenderSvgPng(svg, size);
     if (png.empty()) return Fail(std::string("no SVG image in \"") + argv[1] + "\"");
-    if (std::string failure = ReplaceFile(argv[3], png); !failure.empty()) return Fail(failure);
+    if (std::string reason = ReplaceFile(argv[3], png); !reason.empty())
+        return Fail(std::string("cannot write \"") + argv[3] + "\": " + reason);
     return 0;
 }

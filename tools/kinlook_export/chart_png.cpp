@@ -27,5 +27,7 @@ std::string WriteChartPng(const ExportOptions& options) {
 
     const std::vector<uint8_t> png = WindowImagePng(hwnd);
     if (png.empty()) return "cannot make the chart's image";
-    return ReplaceFile(options.outputFile, png);
+    if (std::string reason = ReplaceFile(options.outputPath, png); !reason.empty())
+        return "cannot write \"" + options.outputFile + "\": " + reason;
+    return {};
 }

@@ -1,6 +1,7 @@
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
 // as the screen chart (PNG) or as the printed page (PDF).
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -33,9 +34,9 @@ int16_t FilledGenerations(const ExportOptions& options) {
     return options.autoGenerations ? kFewestGenerations : options.generations;
 }
 
-std::string WritePagePdf(const std::string& path) {
+std::string WritePagePdf(const ExportOptions& options) {
     if (!InstallToolkitDrawing()) return kNoToolkitError;
-    if (PrintPageToPdf(path.c_str()) != 0) return "cannot write \"" + path + "\"";
+    if (PrintPageToPdf(options.outputPath.c_str()) != 0) return "cannot write \"" + options.outputFile + "\"";
     return {};
 }
 
@@ -49,7 +50,7 @@ std::string WriteList(const ExportOptions& options) {
 std::string WriteOutput(const ExportOptions& options) {
     switch (options.output) {
         case ExportOutput::Png: return WriteChartPng(options);
-        case ExportOutput::Pdf: return WritePagePdf(options.outputFile);
+        case ExportOutput::Pdf: return WritePagePdf(options);
         default: return WriteList(options);
     }
 }
@@ -59,7 +60,7 @@ std::string WriteOutput(const ExportOptions& options) {
 int main(int argc, char** argv) {
     const ParsedArguments parsed = ParseExportArguments(argc, argv);
     if (!parsed.error.empty()) return Fail(parsed.error, 2);
-    const ExportOptions& options = parsed.options;
+    ExportOptions options = parsed.options;
     if (options.help) {
         std::fputs(ExportUsage(), stdout);
         return 0;
@@ -68,6 +69,13 @@ int main(int argc, char** argv) {
         std::puts("kinlook-export " KINLOOK_VERSION);
         return 0;
     }
+    // Reading the database moves into its directory, as the viewer's does: the output is named from here.
+    if (!options.outputFile.empty()) {
+        std::error_code error;
+        options.outputPath = std::filesystem::absolute(options.outputFile, error).string();
+        if (error) return Fail("cannot write \"" + options.outputFile + "\": " + error.message(), 1);
+    }
+
     RegisterResources(KinlookResources());
     if (std::string error = FillTableFor(options.directory, options.root, FilledGenerations(options)); !error.empty())
         return Fail(error, 1);
