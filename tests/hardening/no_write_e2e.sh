@@ -9,12 +9,42 @@ set -euo pipefail
 
 kinlook=$(realpath "$1")
 sample=$(realpath "$2")
-# shellcheck source=../e2e/display_session.sh
-source "$(dirname "$0")/../e2e/display_session.sh"
 
+work=$(mktemp -d)
+viewer_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$work/viewer.log" ] && tail -20 "$work/viewer.log" >&2; exit 1; }
 
-begin_display_session || fail "no display could be started"
+# A display of its own: Xvfb chooses a free number itself and reports it when it is ready, so that
+# tests starting displays at the same moment never share one.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "no display could be started"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+wait_for_viewer_window() {
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Kinlook For Windows$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$viewer_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  [ -n "$window" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  frame="$X $Y $WIDTH $HEIGHT"
+}
 db=$work/db
 cp -r "$sample" "$db"
 db=$(realpath "$db")
@@ -41,6 +71,14 @@ client_top() {
       for (y = '"$fh"' - 1; y > 0 && white[y]; y--) ; print y + 1 }'
 }
 open_menu() { xdotool mousemove $((fx + $1)) $((fy + 9)) click 1; sleep 0.3; }
+# Waits (up to 4 s) until the chart differs from the signature $1.
+chart_changes_from() {
+  for _ in $(seq 40); do
+    [ "$(chart_signature)" != "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 find_window() {
   local found=""
   for _ in $(seq 60); do
@@ -58,7 +96,6 @@ click_father() {
   height=$(awk -v h="$((fh - top))" -v t="$text_height" 'BEGIN { s = h - (t + 2); printf "%d", ((s - 2) / 3) + 1 }')
   line=$height
   xdotool mousemove $((fx + width + 5 + width / 2)) $((fy + top + line - 3)) click 1
-  sleep 0.4
 }
 
 session() {
@@ -70,32 +107,36 @@ session() {
   wait_for_viewer_window || fail "$name: the viewer's window did not come"
   read -r fx fy fw fh <<<"$frame"
 
+  signature=$(chart_signature)
   open_menu 25
   xdotool key o
   [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "$name: no Open dialog"
   xdotool key Return
   [ -n "$(find_window "Kinlook - \\[$db\\]")" ] || fail "$name: the database did not open"
-  sleep 0.3
+  chart_changes_from "$signature" || fail "$name: the chart shows nothing of the database"
   for step in 1 2 3; do
     signature=$(chart_signature)
     click_father
-    [ "$(chart_signature)" != "$signature" ] || fail "$name: click $step on the father changed nothing"
+    chart_changes_from "$signature" || fail "$name: click $step on the father changed nothing"
   done
+  signature=$(chart_signature)
   open_menu 80
   xdotool key r
   [ -n "$(find_window "Goto RIN:")" ] || fail "$name: no Go-to-RIN dialog"
   xdotool type --delay 50 23
   xdotool key Return
-  sleep 0.3
+  chart_changes_from "$signature" || fail "$name: Go to RIN 23 changed nothing"
+  signature=$(chart_signature)
   open_menu 190
   xdotool key 6
-  sleep 0.3
+  chart_changes_from "$signature" || fail "$name: six generations changed nothing"
   open_menu 130
   xdotool key p
   sleep 0.5
   open_menu 25
   xdotool key e
   for _ in $(seq 100); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$viewer_pid" 2>/dev/null && fail "$name: Project, Exit did not end the viewer"
   set +e
   wait "$viewer_pid"
   local status=$?
@@ -123,5 +164,4 @@ session() {
 session writable
 chmod -R a-w "$db"
 session read-only
-chmod -R u+w "$db"
 echo "no-write e2e passed"
