@@ -11,7 +11,7 @@ ExportRun Export(const std::string& arguments) {
     TempDir dir;
     const std::string errFile = (dir.path() / "stderr").string();
     // Under LeakSanitizer the tool's system libraries keep allocations to the end, which are no leak of its own.
-    const std::string command = "LSAN_OPTIONS=suppressions=" KINLOOK_EXPORT_LSAN_SUPPRESSIONS " " KINLOOK_EXPORT " " +
+    const std::string command = "LSAN_OPTIONS=print_suppressions=0:suppressions=" KINLOOK_EXPORT_LSAN_SUPPRESSIONS " " KINLOOK_EXPORT " " +
                                 arguments + " 2>" + errFile;
     ExportRun run{};
     FILE* pipe = popen(command.c_str(), "r");
