@@ -13,6 +13,7 @@ packages=(
   libx11-dev                          # the end-to-end probe: a window manager's close request
   poppler-utils                       # reading PDF pages back in tests
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
+  util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written
   clang libclang-rt-14-dev            # fuzz targets
   dpkg-dev desktop-file-utils         # the Debian package's library dependencies; checking the desktop entry

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_service_printer.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,7 +19,16 @@ class QtServicePrinter final : public QtPrintTarget {
 public:
     explicit QtServicePrinter(const QString& name) : printer_(QPrinter::HighResolution) {
         printer_.setPrinterName(name);
-        printer_.setFullPage(false);  // the origin is the printable area's top-left corner
+        // The printer's default paper: QPrinter otherwise keeps the paper it was made with.
+        const QPageSize paper = QPrinterInfo::printerInfo(name).defaultPageSize();
+        if (paper.isValid()) {
+            printer_.setPageSize(paper);
+        }
+        // The page is the printable area the print service reports (its ImageableArea), with the
+        // origin at its top-left corner, not Qt's default 10-point margins inside it.
+        const QPageLayout layout = printer_.pageLayout();
+        printer_.setPageMargins(layout.minimumMargins(), layout.units());
+        printer_.setFullPage(false);
     }
 
     QPaintDevice& device() override { return printer_; }

@@ -1,0 +1,14 @@
+# Print, Pedigree end to end on a private print service (cupsd with a cups-pdf queue), kept with
+# its own files. Skipped (77) where that service cannot run: it needs root.
+add_executable(print_page_check ${CMAKE_CURRENT_LIST_DIR}/print_page_check.cpp)
+add_executable(print_device_caps ${CMAKE_CURRENT_LIST_DIR}/print_device_caps.cpp)
+target_link_libraries(print_device_caps PRIVATE kinlook_program kinlook_platform_qt)
+
+foreach(mode pages no-printer)
+  add_test(NAME e2e_print_${mode}
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/print_e2e.sh ${mode} $<TARGET_FILE:kinlook>
+                   $<TARGET_FILE:print_page_check> $<TARGET_FILE:print_device_caps>
+                   ${PROJECT_SOURCE_DIR}/examples/sample)
+  set_tests_properties(e2e_print_${mode} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77
+                       ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+endforeach()

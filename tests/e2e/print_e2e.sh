@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# Print, Pedigree end to end: the real viewer under its own Xvfb, driven with xdotool, printing on a
+# private print service (tests/e2e/cups_service.sh) whose cups-pdf queue "PDF" is the default printer.
+#
+#   print_e2e.sh pages KINLOOK PRINT_PAGE_CHECK PRINT_DEVICE_CAPS SAMPLE_DIR
+#       With the sample database open, Print, Pedigree makes exactly one job on the default queue,
+#       whose PDF is one page of the queue's paper with the connecting lines where the page layout
+#       puts them relative to the printable area: once on A4 without unprintable margins, once on
+#       Letter with margins; the lines' positions in millimetres are the same on both.
+#   print_e2e.sh no-printer KINLOOK PRINT_PAGE_CHECK PRINT_DEVICE_CAPS SAMPLE_DIR
+#       With no print service, and with a print service that has no default printer, Print,
+#       Pedigree does nothing visible and the window stays usable.
+#
+# Exits 77 (skipped) where the print service cannot run: it needs root, as cups-pdf does.
+set -euo pipefail
+
+mode=$1
+kinlook=$(realpath "$2")
+page_check=$(realpath "$3")
+device_caps=$(realpath "$4")
+sample=$(realpath "$5")
+# shellcheck source=display_session.sh
+source "$(dirname "$0")/display_session.sh"
+# shellcheck source=print_display.sh
+source "$(dirname "$0")/print_display.sh"
+# shellcheck source=cups_service.sh
+source "$(dirname "$0")/cups_service.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+print_service_usable || { echo "SKIP: no private print service can run here" >&2; exit 77; }
+work=""
+trap 'stop_print_service; stop_display_session' EXIT
+trap 'exit 1' INT TERM HUP
+begin_private_display || fail "no display could be started"
+results=$work/results
+mkdir "$results"
+
+start_viewer() {
+  (cd "$sample" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
+  viewer_pid=$!
+  wait_for_viewer_window || { cat "$work/viewer.log" >&2; fail "the viewer's window did not come"; }
+  read -r fx fy _ _ <<<"$frame"
+}
+
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | grep -c . || true; }
+
+# Opens a popup of the menu bar ($1: its title's x offset) and waits until it shows (one more window
+# on the display), so that a command chosen afterwards is sure to reach the viewer. A click lost
+# before the window took input is repeated.
+open_menu() {
+  local before
+  before=$(visible_windows)
+  for _ in 1 2 3; do
+    xdotool mousemove $((fx + $1)) $((fy + 9)) click 1
+    for _ in $(seq 20); do
+      [ "$(visible_windows)" -gt "$before" ] && return 0
+      sleep 0.05
+    done
+  done
+  fail "the menu at x offset $1 did not open"
+}
+
+# The window (id) whose name matches $1 exactly, once it is shown; empty when it does not come.
+find_window() {
+  local found=""
+  for _ in $(seq 200); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && break
+    sleep 0.05
+  done
+  echo "$found"
+}
+
+expect_gone() {
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "$2"
+}
+
+# Project, Open...: the working directory is the sample database, so Enter takes it.
+open_sample() {
+  open_menu 25
+  xdotool key o
+  [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "the Open dialog did not show"
+  xdotool key Return
+  [ -n "$(find_window "Kinlook - \\[$sample\\]")" ] || fail "the sample database did not open"
+}
+
+print_pedigree() {
+  open_menu 125
+  xdotool key p
+}
+
+# A following menu command works: Project, About... shows its box, and Escape closes it.
+expect_window_usable() {
+  open_menu 25
+  xdotool key a
+  [ -n "$(find_window "About...")" ] || fail "the main window took no menu command after $1"
+  xdotool key Escape
+  expect_gone "About..." "the About box did not close after $1"
+}
+
+exit_viewer() {
+  open_menu 25
+  xdotool key e
+  for _ in $(seq 100); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.05; done
+  local status
+  set +e
+  wait "$viewer_pid"
+  status=$?
+  set -e
+  viewer_pid=""
+  [ "$status" -eq 0 ] || { cat "$work/viewer.log" >&2; fail "the viewer ended with status $status"; }
+}
+
+# Jobs the print service knows, pending or done: one line each.
+all_jobs() { lpstat -W all -o 2>/dev/null | grep -c . || true; }
+
+# A PPD value of the queue's default paper: "ImageableArea" or "PaperDimension", in points.
+ppd_value() {
+  local paper
+  paper=$(sed -n 's/^\*DefaultPageSize: *//p' "$print_queue_ppd" | tr -d '\r')
+  sed -n "s|^\\*$1 $paper[/:][^\"]*\"\\([^\"]*\\)\".*|\\1|p" "$print_queue_ppd"
+}
+
+# points to pixels at 254 dpi (0.1 mm), rounded
+pt_to_px() { awk -v p="$1" 'BEGIN { printf "%d", p * 254 / 72 + 0.5 }'; }
+
+# One printed page on the queue's paper MEDIA; the lines' measures go to $results/MEDIA.
+print_page_on() {
+  local media=$1 margins=$2 paper_w paper_h llx lly urx ury got_w got_h
+  start_print_service "$media" yes "$margins" || fail "the print service did not start"
+  read -r paper_w paper_h <<<"$(ppd_value PaperDimension)"
+  read -r llx lly urx ury <<<"$(ppd_value ImageableArea)"
+  [ -n "$paper_h" ] && [ -n "$ury" ] || fail "the queue's PPD gives no size for $media"
+  local left top
+  left=$(pt_to_px "$llx")
+  top=$(pt_to_px "$(awk -v h="$paper_h" -v u="$ury" 'BEGIN { print h - u }')")
+
+  # The program's own default printer: the profile names the queue, and its page is the printable area.
+  local caps
+  caps=$(QT_QPA_PLATFORM=offscreen "$device_caps") || fail "no printer context on $media: $caps"
+  grep -qx "device=PDF,CUPS,PDF" <<<"$caps" || fail "the profile does not name the default queue: $caps"
+  local horzres vertres dpix dpiy
+  read -r horzres vertres dpix dpiy <<<"$(sed -n \
+    's/^horzres=\([0-9]*\) vertres=\([0-9]*\) dpix=\([0-9]*\) dpiy=\([0-9]*\)$/\1 \2 \3 \4/p' <<<"$caps")"
+  awk -v w="$horzres" -v h="$vertres" -v dx="$dpix" -v dy="$dpiy" -v a="$llx $lly $urx $ury" 'BEGIN {
+      split(a, m, " "); ew = (m[3] - m[1]) * dx / 72; eh = (m[4] - m[2]) * dy / 72
+      exit !(w >= ew - 1 && w <= ew + 1 && h >= eh - 1 && h <= eh + 1) }' ||
+    fail "the printer's page on $media is $horzres x $vertres at $dpix x $dpiy dpi, not the printable area ($llx $lly $urx $ury)"
+
+  start_viewer
+  open_sample
+  print_pedigree
+  for _ in $(seq 300); do
+    [ "$(all_jobs)" -ge 1 ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  wait_for_print_queue_empty || fail "the job on $media did not finish"
+  expect_window_usable "printing on $media"
+  [ "$(all_jobs)" -eq 1 ] || { lpstat -W all -o >&2; fail "Print, Pedigree made $(all_jobs) jobs on $media, not one"; }
+  [ -n "$(lpstat -W completed -o PDF 2>/dev/null)" ] || fail "the job on $media did not complete on the queue PDF"
+  local pdfs
+  pdfs=$(find "$print_output" -name '*.pdf' 2>/dev/null)
+  [ "$(grep -c . <<<"$pdfs")" -eq 1 ] || fail "the queue wrote $(grep -c . <<<"$pdfs") PDFs for $media, not one"
+
+  local info
+  info=$(pdfinfo "$pdfs")
+  grep -Eq '^Pages: +1$' <<<"$info" || fail "the PDF on $media is not one page"
+  grep -Eq '^Title: .*PAF Pedigree' <<<"$info" || fail "the job on $media is not named PAF Pedigree"
+  read -r got_w got_h <<<"$(sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1 \2/p' <<<"$info")"
+  awk -v a="$got_w" -v b="$got_h" -v w="$paper_w" -v h="$paper_h" \
+    'BEGIN { exit !((a - w) ^ 2 < 1 && (b - h) ^ 2 < 1) }' ||
+    fail "the PDF on $media is $got_w x $got_h pt, not the queue's paper $paper_w x $paper_h"
+
+  pdftoppm -r 254 -gray -aa no -aaVector no -singlefile "$pdfs" "$work/page-$media" 2>/dev/null
+  [ -n "${KINLOOK_E2E_KEEP:-}" ] && cp "$pdfs" "$KINLOOK_E2E_KEEP/page-$media.pdf"
+  "$page_check" "$work/page-$media.pgm" "$left" "$top" >"$results/$media" ||
+    fail "the lines on $media are not where the page layout puts them (margins $left, $top px)"
+  exit_viewer
+  stop_print_service
+}
+
+# Print, Pedigree without a default printer: no printing dialog, no job, and the window stays usable.
+print_without_printer() {
+  local what=$1 caps
+  if caps=$(QT_QPA_PLATFORM=offscreen "$device_caps"); then fail "a printer context was made $what: $caps"; fi
+  [ "$caps" = "device=" ] || fail "the profile names a printer $what: $caps"
+  start_viewer
+  print_pedigree
+  for _ in $(seq 20); do
+    xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1 && fail "a printing dialog showed $what"
+    sleep 0.05
+  done
+  expect_window_usable "Print, Pedigree $what"
+  exit_viewer
+}
+
+case "$mode" in
+  pages)
+    print_page_on A4 ""
+    # Letter, a quarter inch left and right, half an inch top and bottom that the printer cannot reach.
+    print_page_on Letter "18 36 18 36"
+    # The same positions in millimetres relative to the printable area, to a pixel (0.1 mm).
+    paste "$results/A4" "$results/Letter" | awk '
+      $1 != $7 || $2 != $8 { bad = 1 }
+      { for (i = 3; i <= 5; i++) { d = $i - $(i + 6); if (d > 1 || d < -1) bad = 1 } }
+      END { exit bad }' || { paste "$results/A4" "$results/Letter" >&2; fail "the lines differ between A4 and Letter"; }
+    ;;
+  no-printer)
+    point_at_no_print_service
+    print_without_printer "with no print service"
+    start_print_service A4 no "" || fail "the print service did not start"
+    print_without_printer "with no default printer"
+    [ "$(all_jobs)" -eq 0 ] || fail "a job reached the print service that has no default printer"
+    ;;
+  *)
+    fail "unknown mode $mode"
+    ;;
+esac
+echo "print e2e ($mode) passed"
