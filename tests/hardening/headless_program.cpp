@@ -1,29 +1,11 @@
 #include "tests/hardening/headless_program.h"
 
-#include <cstring>
-
-#include "chart/chart_layout.h"
-#include "data/pedigree_table.h"
 #include "platform/user.h"
 #include "platform/window_input.h"
 #include "resources/resource_table.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
 
 namespace hardening {
-
-void ResetProgramState() {
-    iGenerations = 4;
-    iPreviousGenerations = 4;
-    iGenerationsAuto = 0;
-    iMaxShownTafel = 15;
-    TafelOneRIN = 1;
-    CurrentDirectory[0] = '\0';
-    std::memset(TafelIndividual, 0, sizeof TafelIndividual);
-    EmptyTafel();
-    std::memset(rectHitArea, 0, sizeof rectHitArea);
-    iWidth = 0;
-}
 
 HeadlessProgram::HeadlessProgram(int width, int height)
     : session_(platform::headless::Install()),

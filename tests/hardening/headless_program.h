@@ -8,11 +8,12 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
 #include "platform/win_types.h"
+#include "tests/chart/main_window_harness.h"
 
 namespace hardening {
 
 // The view state, the table and the last layout as the program starts.
-void ResetProgramState();
+using kinlook_test::ResetProgramState;
 
 class HeadlessProgram {
 public:
