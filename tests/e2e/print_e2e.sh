@@ -21,8 +21,10 @@ device_caps=$(realpath "$4")
 sample=$(realpath "$5")
 # shellcheck source=display_session.sh
 source "$(dirname "$0")/display_session.sh"
-# shellcheck source=print_display.sh
-source "$(dirname "$0")/print_display.sh"
+# shellcheck source=private_display.sh
+source "$(dirname "$0")/private_display.sh"
+# shellcheck source=viewer_input.sh
+source "$(dirname "$0")/viewer_input.sh"
 # shellcheck source=cups_service.sh
 source "$(dirname "$0")/cups_service.sh"
 
@@ -43,46 +45,9 @@ start_viewer() {
   read -r fx fy _ _ <<<"$frame"
 }
 
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | grep -c . || true; }
-
-# Opens a popup of the menu bar ($1: its title's x offset) and waits until it shows (one more window
-# on the display), so that a command chosen afterwards is sure to reach the viewer. A click lost
-# before the window took input is repeated.
-open_menu() {
-  local before
-  before=$(visible_windows)
-  for _ in 1 2 3; do
-    xdotool mousemove $((fx + $1)) $((fy + 9)) click 1
-    for _ in $(seq 20); do
-      [ "$(visible_windows)" -gt "$before" ] && return 0
-      sleep 0.05
-    done
-  done
-  fail "the menu at x offset $1 did not open"
-}
-
-# The window (id) whose name matches $1 exactly, once it is shown; empty when it does not come.
-find_window() {
-  local found=""
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] && break
-    sleep 0.05
-  done
-  echo "$found"
-}
-
-expect_gone() {
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "$2"
-}
-
 # Project, Open...: the working directory is the sample database, so Enter takes it.
 open_sample() {
-  open_menu 25
+  open_menu 25 || fail "the Project menu did not open"
   xdotool key o
   [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "the Open dialog did not show"
   xdotool key Return
@@ -90,30 +55,21 @@ open_sample() {
 }
 
 print_pedigree() {
-  open_menu 125
+  open_menu 125 || fail "the Print menu did not open"
   xdotool key p
 }
 
 # A following menu command works: Project, About... shows its box, and Escape closes it.
 expect_window_usable() {
-  open_menu 25
+  open_menu 25 || fail "the Project menu did not open after $1"
   xdotool key a
   [ -n "$(find_window "About...")" ] || fail "the main window took no menu command after $1"
   xdotool key Escape
-  expect_gone "About..." "the About box did not close after $1"
+  window_gone "About..." || fail "the About box did not close after $1"
 }
 
 exit_viewer() {
-  open_menu 25
-  xdotool key e
-  for _ in $(seq 100); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.05; done
-  local status
-  set +e
-  wait "$viewer_pid"
-  status=$?
-  set -e
-  viewer_pid=""
-  [ "$status" -eq 0 ] || { cat "$work/viewer.log" >&2; fail "the viewer ended with status $status"; }
+  exit_by_menu || { cat "$work/viewer.log" >&2; fail "the viewer did not end with status 0 on Project, Exit"; }
 }
 
 # Jobs the print service knows, pending or done: one line each.

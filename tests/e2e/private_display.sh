@@ -1,4 +1,4 @@
-# Sourced after display_session.sh by the print end-to-end script.
+# Sourced after display_session.sh by end-to-end scripts that may run beside others.
 #
 # begin_private_display: as begin_display_session (a work folder $work, XDG_RUNTIME_DIR in it, Xvfb
 # as $xvfb_pid, both ended by stop_display_session), but Xvfb chooses its display number itself
