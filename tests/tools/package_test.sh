@@ -8,20 +8,14 @@
 # installed in a version that satisfies it, the test checks itself.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=../e2e/display_session.sh
+source "$(dirname "$0")/../e2e/display_session.sh"
 build=$(realpath "$1")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-work=$(mktemp -d)
-viewer_pid=""
-xvfb_pid=""
-cleanup() {
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The work folder, and a display of our own for the viewer.
+begin_display_session || fail "no display"
 
 # The package, made apart from the build's own package output.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
@@ -64,29 +58,11 @@ dpkg -x "$deb" "$work/root"
 kinlook="$work/root/usr/bin/kinlook"
 [ -x "$kinlook" ] || fail "no /usr/bin/kinlook in the package"
 
-# A display of our own.
-mkdir -m 0700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-
 (cd "$work" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
 viewer_pid=$!
 
 # The window, then its first paint: a white client area with the chart's black skeleton and banner.
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Kinlook For Windows$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
-  kill -0 "$viewer_pid" 2>/dev/null || { cat "$work/viewer.log" >&2; fail "the viewer ended"; }
-  sleep 0.1
-done
-[ -n "$window" ] || { cat "$work/viewer.log" >&2; fail "no viewer window"; }
+wait_for_viewer_window || { cat "$work/viewer.log" >&2; fail "no viewer window"; }
 for _ in $(seq 100); do
   import -window "$window" "$work/shot.png" 2>/dev/null || true
   read -r darkest lightest < <(convert "$work/shot.png" -colorspace Gray -format '%[fx:minima] %[fx:maxima]\n' info: 2>/dev/null || echo "1 1")
