@@ -42,41 +42,54 @@ QString GenericFamilyOf(QFont::StyleHint hint) {
 int ClampPixelSize(long size) { return static_cast<int>(std::clamp<long>(size, 1, kMaxPixelSize)); }
 
 int CellHeightOf(const QFontMetrics& metrics) { return metrics.ascent() + metrics.descent(); }
+
+FontMetrics MetricsOf(const QFontMetrics& measured, int emSize) {
+    FontMetrics m;
+    m.ascent = measured.ascent();
+    m.descent = measured.descent();
+    m.height = m.ascent + m.descent;
+    m.internalLeading = std::max(0, m.height - emSize);
+    m.externalLeading = std::max(0, measured.leading());
+    m.aveCharWidth = measured.averageCharWidth();
+    m.maxCharWidth = measured.maxWidth();
+    return m;
+}
 }  // namespace
 
 QtFontCache::QtFontCache(const QPaintDevice* device, int dpi) : device_(device), dpi_(dpi > 0 ? dpi : 96) {}
 
 const QFont& QtFontCache::font(const FontRequest& request) { return entry(request).font; }
 
-FontMetrics QtFontCache::metrics(const FontRequest& request) {
-    const Entry& e = entry(request);
-    FontMetrics m;
-    m.ascent = e.metrics.ascent();
-    m.descent = e.metrics.descent();
-    m.height = m.ascent + m.descent;
-    m.internalLeading = std::max(0, m.height - e.emSize);
-    m.externalLeading = std::max(0, e.metrics.leading());
-    m.aveCharWidth = e.metrics.averageCharWidth();
-    m.maxCharWidth = e.metrics.maxWidth();
-    return m;
-}
+FontMetrics QtFontCache::metrics(const FontRequest& request) { return entry(request).metrics; }
 
 int QtFontCache::textWidth(const FontRequest& request, std::string_view text) {
     if (text.empty()) {
         return 0;
     }
-    return entry(request).metrics.horizontalAdvance(DecodeCp1252(text));
+    Entry& e = entry(request);
+    return e.texts.lookUp(text, e.qtMetrics).width;
 }
 
-const QtFontCache::Entry& QtFontCache::entry(const FontRequest& request) {
-    for (const Entry& e : entries_) {
+QString QtFontCache::characters(const FontRequest& request, std::string_view text) {
+    Entry& e = entry(request);
+    return e.texts.lookUp(text, e.qtMetrics).characters;
+}
+
+QtFontCache::Entry& QtFontCache::entry(const FontRequest& request) {
+    if (lastUsed_ != nullptr && lastUsed_->request == request) {
+        return *lastUsed_;
+    }
+    for (Entry& e : entries_) {
         if (e.request == request) {
+            lastUsed_ = &e;
             return e;
         }
     }
     SizedFont made = makeFont(request);
-    QFontMetrics metrics = measure(made.font);
-    return entries_.emplace_back(Entry{request, made.font, metrics, made.emSize});
+    QFontMetrics qtMetrics = measure(made.font);
+    lastUsed_ = &entries_.emplace_back(
+        Entry{request, made.font, qtMetrics, MetricsOf(qtMetrics, made.emSize), QtMeasuredTexts{}});
+    return *lastUsed_;
 }
 
 QFontMetrics QtFontCache::measure(const QFont& font) const {

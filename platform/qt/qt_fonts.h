@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "platform/qt/qt_measured_texts.h"
 #include "platform/surface.h"
 
 class QPaintDevice;
@@ -18,18 +19,23 @@ public:
     // device: where the text is measured and drawn; nullptr for window images, whose pixels
     // are device-independent. dpi sizes the point-sized desktop font on this device.
     QtFontCache(const QPaintDevice* device, int dpi);
+    QtFontCache(const QtFontCache&) = delete;
+    QtFontCache& operator=(const QtFontCache&) = delete;
 
     const QFont& font(const FontRequest& request);
     FontMetrics metrics(const FontRequest& request);
     // Width of single-byte text, decoded as Windows-1252.
     int textWidth(const FontRequest& request, std::string_view text);
+    // The text decoded as Windows-1252, remembered with its width in this font.
+    QString characters(const FontRequest& request, std::string_view text);
 
 private:
     struct Entry {
         FontRequest request;
         QFont font;
-        QFontMetrics metrics;
-        int emSize;
+        QFontMetrics qtMetrics;
+        FontMetrics metrics;
+        QtMeasuredTexts texts;
     };
 
     struct SizedFont {
@@ -37,7 +43,7 @@ private:
         int emSize;
     };
 
-    const Entry& entry(const FontRequest& request);
+    Entry& entry(const FontRequest& request);
     QFontMetrics measure(const QFont& font) const;
     int desktopPixelSize() const;
     int pixelSizeForCellHeight(QFont font, int cellHeight) const;
@@ -46,6 +52,7 @@ private:
     const QPaintDevice* device_;
     int dpi_;
     std::deque<Entry> entries_;  // a deque keeps references stable as fonts are added
+    Entry* lastUsed_ = nullptr;  // a device draws in one font for long runs
 };
 
 }  // namespace platform::qt

@@ -3,6 +3,7 @@
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_measured_texts.h"
 #include "qt_test_support.h"
 
 using platform::FontRequest;
@@ -113,5 +114,31 @@ TEST_F(FontsTest, BytesAreWindows1252) {
     const QFontMetrics metrics(fonts.font(systemFont));
     EXPECT_EQ(fonts.textWidth(systemFont, "\x80"), metrics.horizontalAdvance(QString::fromUtf8("€")));
     EXPECT_EQ(fonts.textWidth(systemFont, "\xE9t\xE9"), metrics.horizontalAdvance(QString::fromUtf8("été")));
+}
+}  // namespace
+
+namespace {
+using platform::qt::QtMeasuredTexts;
+
+TEST_F(FontsTest, RememberedWidthsAreTheFontsOwnAlsoAfterTheCacheEmpties) {
+    QtFontCache fonts(nullptr, 96);
+    const FontRequest systemFont;
+    const QFontMetrics metrics(fonts.font(systemFont));
+    const char* texts[] = {"AV Wa", "Quellenbrockart", "M\xFCller", " 65535", "12 Mar 1790"};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(fonts.textWidth(systemFont, text), metrics.horizontalAdvance(DecodeCp1252(text)));
+            EXPECT_EQ(fonts.characters(systemFont, text), DecodeCp1252(text));
+        }
+    }
+
+    QtMeasuredTexts cache;
+    for (size_t n = 0; n <= QtMeasuredTexts::kMaxTexts; ++n) cache.lookUp(std::to_string(n), metrics);
+    EXPECT_LE(cache.size(), QtMeasuredTexts::kMaxTexts);
+    const QtMeasuredTexts::Text& again = cache.lookUp("AV Wa", metrics);
+    EXPECT_EQ(again.width, metrics.horizontalAdvance(QStringLiteral("AV Wa")));
+    EXPECT_EQ(again.characters, QStringLiteral("AV Wa"));
+    EXPECT_EQ(cache.lookUp("", metrics).width, 0);
 }
 }  // namespace
