@@ -74,7 +74,11 @@ void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth
 }
 
 void PaintText(QPainter& painter, const QFont& font, const TextRun& run) {
-    if (run.text.empty()) {
+    PaintText(painter, font, DecodeCp1252(run.text), run);
+}
+
+void PaintText(QPainter& painter, const QFont& font, const QString& characters, const TextRun& run) {
+    if (characters.isEmpty()) {
         return;
     }
     const DeviceRect* clip = run.clip;
@@ -87,7 +91,7 @@ void PaintText(QPainter& painter, const QFont& font, const TextRun& run) {
     }
     painter.setFont(font);
     painter.setPen(ColorOf(run.colorref));
-    painter.drawText(QPoint(run.origin.x, run.origin.y), DecodeCp1252(run.text));
+    painter.drawText(QPoint(run.origin.x, run.origin.y), characters);
     painter.restore();
 }
 

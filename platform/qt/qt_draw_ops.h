@@ -7,6 +7,7 @@
 
 class QFont;
 class QPainter;
+class QString;
 
 namespace platform::qt {
 
@@ -20,5 +21,7 @@ void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth
 
 // The text's baseline starts at run.origin; nothing lands outside run.clip when it is given.
 void PaintText(QPainter& painter, const QFont& font, const TextRun& run);
+// The same, with run.text already decoded as Windows-1252 into `characters`.
+void PaintText(QPainter& painter, const QFont& font, const QString& characters, const TextRun& run);
 
 }  // namespace platform::qt
