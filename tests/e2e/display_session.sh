@@ -1,8 +1,8 @@
 # Sourced by the scripts that run the viewer on a display of their own.
 #
 # begin_display_session: a work folder ($work, removed at exit with the viewer and the display
-# stopped), XDG_RUNTIME_DIR in it, and Xvfb on a display number that no other server holds (another
-# script may take one at the same moment); fails when no display can be started.
+# stopped), XDG_RUNTIME_DIR in it, and Xvfb on a display of its own; fails when no display can be
+# started.
 # wait_for_viewer_window: waits for the visible main window of the viewer whose process is
 # $viewer_pid, and sets window and frame ("X Y WIDTH HEIGHT" of its frame).
 
@@ -12,30 +12,34 @@ stop_display_session() {
   rm -rf "$work"
 }
 
-begin_display_session() {
+# begin_private_display: the same without the EXIT trap, for scripts that set their own.
+begin_private_display() {
   work=$(mktemp -d)
   xvfb_pid=""
   viewer_pid=""
-  trap stop_display_session EXIT
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
-  local n
-  for n in $(seq 80 199); do
-    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
+  # Xvfb chooses a free display number itself and takes it atomically, so scripts started at the
+  # same moment never share a display.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(head -n 1 "$work/display")"
       xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-      sleep 0.05
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
   done
+  cat "$work/xvfb.log" >&2
   echo "no display could be started" >&2
   return 1
+}
+
+begin_display_session() {
+  trap stop_display_session EXIT
+  begin_private_display
 }
 
 wait_for_viewer_window() {

@@ -21,8 +21,6 @@ device_caps=$(realpath "$4")
 sample=$(realpath "$5")
 # shellcheck source=display_session.sh
 source "$(dirname "$0")/display_session.sh"
-# shellcheck source=private_display.sh
-source "$(dirname "$0")/private_display.sh"
 # shellcheck source=viewer_input.sh
 source "$(dirname "$0")/viewer_input.sh"
 # shellcheck source=cups_service.sh
