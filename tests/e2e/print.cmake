@@ -9,6 +9,6 @@ foreach(mode pages no-printer)
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/print_e2e.sh ${mode} $<TARGET_FILE:kinlook>
                    $<TARGET_FILE:print_page_check> $<TARGET_FILE:print_device_caps>
                    ${PROJECT_SOURCE_DIR}/examples/sample)
-  set_tests_properties(e2e_print_${mode} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77
+  set_tests_properties(e2e_print_${mode} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
                        ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 endforeach()
