@@ -13,12 +13,7 @@
 #include "platform/qt/qt_image_surface.h"
 #include "qt_test_support.h"
 
-using platform::DevicePoint;
-using platform::DeviceRect;
-using platform::FontRequest;
-using platform::TextRun;
-using platform::qt::QtImageSurface;
-
+namespace platform::qt {
 namespace {
 constexpr uint32_t kBlack = 0x00000000;
 constexpr uint32_t kBlue = 0x00FF0000;
@@ -28,7 +23,7 @@ constexpr unsigned kBaseline = 24;
 constexpr unsigned kBottom = 8;
 
 // Every call on an image of its own with a painter made for it alone.
-class OnePainterPerCall final : public platform::Surface {
+class OnePainterPerCall final : public Surface {
 public:
     OnePainterPerCall(int width, int height, double ratio)
         : width_(width),
@@ -46,38 +41,38 @@ public:
     int height() const override { return height_; }
     int dpiX() const override { return 96; }
     int dpiY() const override { return 96; }
-    platform::FontMetrics fontMetrics(const FontRequest& font) override { return fonts_.metrics(font); }
+    FontMetrics fontMetrics(const FontRequest& font) override { return fonts_.metrics(font); }
     int textWidth(const FontRequest& font, std::string_view text) override { return fonts_.textWidth(font, text); }
 
     void fillRect(DeviceRect rect, uint32_t colorref) override {
         QPainter painter(&image_);
-        platform::qt::PaintFill(painter, rect, colorref);
+        PaintFill(painter, rect, colorref);
     }
     void drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) override {
         QPainter painter(&image_);
-        platform::qt::PaintLine(painter, from, to, penWidth, colorref);
+        PaintLine(painter, from, to, penWidth, colorref);
     }
     void drawText(const TextRun& run) override {
         QPainter painter(&image_);
-        platform::qt::PaintText(painter, fonts_.font(*run.font), run);
+        PaintText(painter, fonts_.font(*run.font), run);
     }
 
 private:
     int width_;
     int height_;
     QImage image_;
-    platform::qt::QtFontCache fonts_;
+    QtFontCache fonts_;
 };
 
 const FontRequest kSystemFont;
 
-void Text(platform::Surface& surface, DevicePoint at, unsigned align, const std::string& text, uint32_t color,
+void Text(Surface& surface, DevicePoint at, unsigned align, const std::string& text, uint32_t color,
           const DeviceRect* clip) {
     surface.drawText(TextRun{at, at, align, text, &kSystemFont, color, clip});
 }
 
 // The chart's worked example, 640 x 400, slots 1 to 3 in full and the status line with the banner.
-void PaintChart(platform::Surface& s, const std::string& rootName) {
+void PaintChart(Surface& s, const std::string& rootName) {
     s.fillRect({0, 0, 640, 400}, kWhite);  // the class brush erases first
     struct Slot {
         int x0, lineY, fromY;
@@ -104,13 +99,13 @@ void PaintChart(platform::Surface& s, const std::string& rootName) {
 }
 
 // An opaque text in the status box: a fill of part of the image comes first.
-void ShowInBox(platform::Surface& s, const std::string& help) {
+void ShowInBox(Surface& s, const std::string& help) {
     const DeviceRect box{0, 383, 640, 400};
     s.fillRect(box, kWhite);
     Text(s, {3, 399}, kBottom, help, kBlack, &box);
 }
 
-void ShowHelp(platform::Surface& s, const std::string& help) {
+void ShowHelp(Surface& s, const std::string& help) {
     s.drawLine({0, 382}, {640, 382}, 1, kBlack);
     ShowInBox(s, help);
 }
@@ -122,18 +117,18 @@ TEST_P(ImageSurfaceSequenceTest, EveryReadShowsThePixelsOfOnePainterPerCall) {
     QtImageSurface surface(640, 400, ratio);
     OnePainterPerCall reference(640, 400, ratio);
     struct Step {
-        std::function<void(platform::Surface&)> draw;
+        std::function<void(Surface&)> draw;
         bool thenRead;
     };
     const Step steps[] = {
-        {[](platform::Surface& s) { PaintChart(s, "Quellenbrockart, Friedrich Wilhelm"); }, true},
-        {[](platform::Surface& s) { ShowHelp(s, "Allows you to search for a PAF database and open it for viewing"); },
+        {[](Surface& s) { PaintChart(s, "Quellenbrockart, Friedrich Wilhelm"); }, true},
+        {[](Surface& s) { ShowHelp(s, "Allows you to search for a PAF database and open it for viewing"); },
          true},
-        {[](platform::Surface& s) { ShowInBox(s, "Shows information about the program"); }, true},
-        {[](platform::Surface& s) { ShowHelp(s, ""); }, true},
-        {[](platform::Surface& s) { PaintChart(s, "Bj\xF6rk, Karin"); }, true},
-        {[](platform::Surface& s) { s.drawLine({10, 10}, {40, 30}, 1, kBlue); }, false},
-        {[](platform::Surface& s) { PaintChart(s, "Quellenbrockart, Friedrich Wilhelm"); }, true},
+        {[](Surface& s) { ShowInBox(s, "Shows information about the program"); }, true},
+        {[](Surface& s) { ShowHelp(s, ""); }, true},
+        {[](Surface& s) { PaintChart(s, "Bj\xF6rk, Karin"); }, true},
+        {[](Surface& s) { s.drawLine({10, 10}, {40, 30}, 1, kBlue); }, false},
+        {[](Surface& s) { PaintChart(s, "Quellenbrockart, Friedrich Wilhelm"); }, true},
     };
     QImage shownBefore;  // what the window shows from the read before
     QImage expectedBefore;
@@ -156,3 +151,4 @@ TEST_P(ImageSurfaceSequenceTest, EveryReadShowsThePixelsOfOnePainterPerCall) {
 INSTANTIATE_TEST_SUITE_P(PixelRatios, ImageSurfaceSequenceTest, ::testing::Values(1.0, 1.5, 2.0));
 
 }  // namespace
+}  // namespace platform::qt

@@ -47,6 +47,14 @@ protected:
         QCoreApplication::sendEvent(widget, &release);
     }
 
+    // Opens the first popup with a click on its title, as the user does; the popup, or nullptr.
+    static QWidget* OpenByClick(QMenuBar* bar) {
+        const QPoint title = bar->actionGeometry(bar->actions()[0]).center();
+        SendMouse(bar, QEvent::MouseButtonPress, title, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(bar, QEvent::MouseButtonRelease, title, Qt::LeftButton, Qt::NoButton);
+        return QApplication::activePopupWidget();
+    }
+
     static size_t ClosingsIn(const std::vector<QtLoggedMessage>& messages) {
         size_t count = 0;
         for (const QtLoggedMessage& m : messages) count += FlagsOf(m) == kMenuClosed ? 1 : 0;
@@ -57,10 +65,7 @@ protected:
 TEST_F(QtMenuEscapeTest, EscapeOutOfThePopupThenOutOfTheBarReportsTheClosingOnce) {
     const HWND hwnd = MakeActiveWindow();
     QMenuBar* bar = FrameOf(hwnd)->menuBar();
-    const QPoint title = bar->actionGeometry(bar->actions()[0]).center();
-    SendMouse(bar, QEvent::MouseButtonPress, title, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(bar, QEvent::MouseButtonRelease, title, Qt::LeftButton, Qt::NoButton);
-    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* popup = OpenByClick(bar);
     ASSERT_NE(popup, nullptr);
     const std::vector<QtLoggedMessage> opened = TakeMenuSelects();
     ASSERT_FALSE(opened.empty());
@@ -90,11 +95,7 @@ TEST_F(QtMenuEscapeTest, EscapeOutOfThePopupThenOutOfTheBarReportsTheClosingOnce
 
 TEST_F(QtMenuEscapeTest, AClickElsewhereEndsTheActiveBarWithOneClosing) {
     const HWND hwnd = MakeActiveWindow();
-    QMenuBar* bar = FrameOf(hwnd)->menuBar();
-    const QPoint title = bar->actionGeometry(bar->actions()[0]).center();
-    SendMouse(bar, QEvent::MouseButtonPress, title, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(bar, QEvent::MouseButtonRelease, title, Qt::LeftButton, Qt::NoButton);
-    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* popup = OpenByClick(FrameOf(hwnd)->menuBar());
     ASSERT_NE(popup, nullptr);
     TakeMenuSelects();  // Qt's own events of the opening go first, as they would
     SendEscape(popup);
