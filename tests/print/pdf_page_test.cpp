@@ -14,10 +14,6 @@
 #include "platform/qt/qt_drawing_backend.h"
 #include "print/pdf_page.h"
 
-// fontconfig keeps its configuration for the life of the process; LeakSanitizer would report it.
-extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 std::string PdfText(const std::string& path) {
