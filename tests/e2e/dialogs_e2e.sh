@@ -9,6 +9,8 @@ layout=$(realpath "$2")
 sample=$(realpath "$3")
 # shellcheck source=display_session.sh
 source "$(dirname "$0")/display_session.sh"
+# shellcheck source=viewer_input.sh
+source "$(dirname "$0")/viewer_input.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -27,23 +29,7 @@ viewer_pid=$!
 wait_for_viewer_window || fail "the viewer's window did not come"
 read -r fx fy fw fh <<<"$frame"
 
-# The window (id) whose name matches $1 exactly, once it is shown; empty when it does not come.
-find_window() {
-  local found=""
-  for _ in $(seq 60); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] && break
-    sleep 0.05
-  done
-  echo "$found"
-}
-expect_gone() {
-  for _ in $(seq 60); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "$2"
-}
+expect_gone() { window_gone "$1" || fail "$2"; }
 # Still there after a while: the key pressed in it did nothing.
 expect_stays() {
   sleep 0.4
@@ -64,10 +50,6 @@ chart_ink() {
   import -window root "$work/shot.png"
   convert "$work/shot.png" -crop "$((fw - 40))x$((fh - 120))+$((fx + 20))+$((fy + 40))" +repage \
     -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
-}
-open_menu() {  # $1: the popup title's x offset in the menu bar
-  xdotool mousemove $((fx + $1)) $((fy + 9)) click 1
-  sleep 0.3
 }
 double_click_row() {  # $1: the row of the directory list
   xdotool mousemove $((dx + open_row_x)) $((dy + open_row_y + $1 * open_row_step)) click --repeat 2 --delay 80 1
@@ -145,13 +127,5 @@ xdotool key Escape
 expect_gone "$about_title" "Escape did not close the About box"
 
 # 5. Project, Exit: the viewer ends with status 0, so no dialog left it in a bad state.
-open_menu 25
-xdotool key e
-for _ in $(seq 100); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.05; done
-set +e
-wait "$viewer_pid"
-status=$?
-set -e
-viewer_pid=""
-[ "$status" -eq 0 ] || { cat "$work/viewer.log" >&2; fail "the viewer ended with status $status"; }
+exit_by_menu || { cat "$work/viewer.log" >&2; fail "Exit did not end the viewer with status 0"; }
 echo "dialogs e2e passed"
