@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real viewer under its own Xvfb and under strace, driven with xdotool in a copy of the sample
-# database: Open, clicks on ancestors, Go to RIN, six generations, Print (there is no printer
-# here: the command only looks for one), Exit. Fails if any file of the database directory is
+# database: Open, clicks on ancestors, Go to RIN, six generations, Print (on the default printer
+# if the machine has one), Exit. Fails if any file of the database directory is
 # opened for anything but reading or changed in any way, or if a byte or a time stamp of it
 # changes; then the same on a read-only copy.
 #   no_write_e2e.sh KINLOOK SAMPLE_DIR
@@ -9,42 +9,16 @@ set -euo pipefail
 
 kinlook=$(realpath "$1")
 sample=$(realpath "$2")
+# shellcheck source=../e2e/display_session.sh
+source "$(dirname "$0")/../e2e/display_session.sh"
+# shellcheck source=../e2e/viewer_input.sh
+source "$(dirname "$0")/../e2e/viewer_input.sh"
 
-work=$(mktemp -d)
-viewer_pid=""
-xvfb_pid=""
-cleanup() {
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  chmod -R u+w "$work" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$work/viewer.log" ] && tail -20 "$work/viewer.log" >&2; exit 1; }
 
-# A display of its own: Xvfb chooses a free number itself and reports it when it is ready, so that
-# tests starting displays at the same moment never share one.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "no display could be started"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-wait_for_viewer_window() {
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Kinlook For Windows$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$viewer_pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  [ -n "$window" ] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  frame="$X $Y $WIDTH $HEIGHT"
-}
+begin_private_display || fail "no display could be started"
+# The read-only copy gets its permissions back, so that an ordinary user can remove it too.
+trap 'chmod -R u+w "$work" 2>/dev/null; stop_display_session' EXIT
 db=$work/db
 cp -r "$sample" "$db"
 db=$(realpath "$db")
@@ -70,7 +44,6 @@ client_top() {
     awk -F'[,:]' 'NR > 1 { y = $2; white[y] = ($0 ~ /#FFFFFF|#000000/) } END {
       for (y = '"$fh"' - 1; y > 0 && white[y]; y--) ; print y + 1 }'
 }
-open_menu() { xdotool mousemove $((fx + $1)) $((fy + 9)) click 1; sleep 0.3; }
 # Waits (up to 4 s) until the chart differs from the signature $1.
 chart_changes_from() {
   for _ in $(seq 40); do
@@ -79,22 +52,13 @@ chart_changes_from() {
   done
   return 1
 }
-find_window() {
-  local found=""
-  for _ in $(seq 60); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] && break
-    sleep 0.05
-  done
-  echo "$found"
-}
 # A click on the name band of the father (slot 2) of four generations.
 click_father() {
-  local top width height line
+  local top width line
   top=$(client_top)
   width=$(( (fw - 10) / 4 ))
-  height=$(awk -v h="$((fh - top))" -v t="$text_height" 'BEGIN { s = h - (t + 2); printf "%d", ((s - 2) / 3) + 1 }')
-  line=$height
+  # The chart's rule: status line at height - (text + 2), generation 2 spaced a third of it less 2.
+  line=$(awk -v h="$((fh - top))" -v t="$text_height" 'BEGIN { s = h - (t + 2); printf "%d", (s - 2) / 3 + 1 }')
   xdotool mousemove $((fx + width + 5 + width / 2)) $((fy + top + line - 3)) click 1
 }
 
@@ -108,7 +72,7 @@ session() {
   read -r fx fy fw fh <<<"$frame"
 
   signature=$(chart_signature)
-  open_menu 25
+  open_menu 25 || fail "$name: the Project menu did not open"
   xdotool key o
   [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "$name: no Open dialog"
   xdotool key Return
@@ -120,29 +84,20 @@ session() {
     chart_changes_from "$signature" || fail "$name: click $step on the father changed nothing"
   done
   signature=$(chart_signature)
-  open_menu 80
+  open_menu 80 || fail "$name: the GoTo menu did not open"
   xdotool key r
   [ -n "$(find_window "Goto RIN:")" ] || fail "$name: no Go-to-RIN dialog"
   xdotool type --delay 50 23
   xdotool key Return
   chart_changes_from "$signature" || fail "$name: Go to RIN 23 changed nothing"
   signature=$(chart_signature)
-  open_menu 190
+  open_menu 190 || fail "$name: the Generations menu did not open"
   xdotool key 6
   chart_changes_from "$signature" || fail "$name: six generations changed nothing"
-  open_menu 130
+  open_menu 130 || fail "$name: the Print menu did not open"
   xdotool key p
   sleep 0.5
-  open_menu 25
-  xdotool key e
-  for _ in $(seq 100); do kill -0 "$viewer_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$viewer_pid" 2>/dev/null && fail "$name: Project, Exit did not end the viewer"
-  set +e
-  wait "$viewer_pid"
-  local status=$?
-  set -e
-  viewer_pid=""
-  [ "$status" -eq 0 ] || fail "$name: the viewer ended with status $status"
+  exit_by_menu || fail "$name: Project, Exit did not end the viewer with status 0"
 
   after=$(snapshot)
   [ "$before" = "$after" ] || fail "$name: the database changed:"$'\n'"$before"$'\n'"---"$'\n'"$after"
