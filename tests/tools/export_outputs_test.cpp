@@ -223,4 +223,21 @@ TEST(ExportOutputs, ARelativeOutputNameIsTheCallersDirectory) {
     EXPECT_EQ(bad.err, "kinlook-export: cannot write \"missing/chart.png\": No such file or directory\n");
 }
 
+// The tool only reads a database: an output named as one of its files is refused and the file is kept.
+TEST(ExportOutputs, NeverWritesOverADatabaseFile) {
+    TempDir dir;
+    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
+        std::filesystem::copy_file(std::filesystem::path(SampleDirectory()) / name, dir.path() / name);
+    const auto before = ReadBytes(dir.path() / "MARR2.DAT");
+    for (const std::string& output : {"--png " + (dir.path() / "MARR2.DAT").string(),
+                                     "--pdf " + (dir.path() / "marr2.dat").string(),
+                                     "--pdf " + (dir.path() / ".." / dir.path().filename() / "MARR2.DAT").string()}) {
+        const ExportRun run = Export(dir.path().string() + " " + output);
+        EXPECT_EQ(run.status, 1) << output;
+        EXPECT_NE(run.err.find("it is a file of the database"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadBytes(dir.path() / "MARR2.DAT"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 3);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
 // as the screen chart (PNG) or as the printed page (PDF).
+#include <strings.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -32,6 +34,20 @@ int Fail(const std::string& message, int status) {
 int16_t FilledGenerations(const ExportOptions& options) {
     if (options.output == ExportOutput::Pdf) return kPageGenerations;
     return options.autoGenerations ? kFewestGenerations : options.generations;
+}
+
+// True when path names one of the database's own files (in any letter case): the tool reads a
+// database and must never write over it.
+bool NamesADatabaseFile(const std::string& path, const std::string& directory) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(path, error);
+    if (error) return false;
+    const fs::path database = fs::weakly_canonical(directory, error);
+    if (error || target.parent_path() != database) return false;
+    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
+        if (strcasecmp(target.filename().c_str(), name) == 0) return true;
+    return false;
 }
 
 std::string WritePagePdf(const ExportOptions& options) {
@@ -74,6 +90,8 @@ int main(int argc, char** argv) {
         std::error_code error;
         options.outputPath = std::filesystem::absolute(options.outputFile, error).string();
         if (error) return Fail("cannot write \"" + options.outputFile + "\": " + error.message(), 1);
+        if (NamesADatabaseFile(options.outputPath, options.directory))
+            return Fail("will not write \"" + options.outputFile + "\": it is a file of the database", 1);
     }
 
     RegisterResources(KinlookResources());
