@@ -41,8 +41,8 @@ void BM_DlgDirListIntoSortedListBox(benchmark::State& state) {
     const HWND dialog = CreateDialog(0, "FORM", 0, QuietProc);
     WorkingDirectoryScope here(BigDirectory().root());
     for (auto _ : state) {
-        char spec[] = "*.DAT";
-        DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+        char pathSpec[] = "*.DAT";
+        DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
     }
     if (SendMessage(GetDlgItem(dialog, kListId), LB_GETCOUNT, 0, 0L) != kEntries) state.SkipWithError("short listing");
     state.SetItemsProcessed(state.iterations() * kEntries);

@@ -24,8 +24,8 @@ void BM_QtDlgDirListIntoSortedListBox(benchmark::State& state) {
     WorkingDirectoryScope here(tree.root());
     MSG msg;
     for (auto _ : state) {
-        char spec[] = "*.DAT";
-        DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+        char pathSpec[] = "*.DAT";
+        DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
         while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);  // and the widget's update
     }
     if (SendMessage(GetDlgItem(dialog, kListId), LB_GETCOUNT, 0, 0L) != kEntries) state.SkipWithError("short listing");

@@ -27,10 +27,10 @@ void CheckDatabaseFiles(HWND hdlg) {
     EnableWindow(GetDlgItem(hdlg, IDOK), allthree);
 }
 
-// Lists the subdirectories and drives, then the data files, of the directory spec names.
-void ListDirectory(HWND hdlg, char* spec) {
-    DlgDirList(hdlg, spec, IDC_DIRECTORY_LIST, IDC_DIRECTORY_TEXT, iDirAttrib);
-    DlgDirList(hdlg, spec, IDC_FILE_LIST, IDC_DIRECTORY_TEXT, iFileAttrib);
+// Lists the subdirectories and drives, then the data files, of the directory the path names.
+void ListDirectory(HWND hdlg, char* pathSpec) {
+    DlgDirList(hdlg, pathSpec, IDC_DIRECTORY_LIST, IDC_DIRECTORY_TEXT, iDirAttrib);
+    DlgDirList(hdlg, pathSpec, IDC_FILE_LIST, IDC_DIRECTORY_TEXT, iFileAttrib);
     CheckDatabaseFiles(hdlg);
 }
 

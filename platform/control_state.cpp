@@ -43,20 +43,20 @@ ShadeStyle ShadeOf(DWORD style) {
 
 // What the back end is told of a new control: its place, text and the look its style asks for.
 ControlSpec SpecOf(const Window& window, ControlKind kind, const CREATESTRUCT& create) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.dialog = window.parent;
-    spec.id = window.id;
-    spec.rect = {create.x, create.y, create.x + create.cx, create.y + create.cy};
-    spec.text = window.text;
-    spec.style = window.style;
-    spec.border = (window.style & WS_BORDER) != 0;
-    spec.centered = kind == ControlKind::Static && (window.style & SS_CENTER) != 0;
-    spec.sorted = kind == ControlKind::ListBox && (window.style & LBS_SORT) != 0;
-    spec.scrollBar = (window.style & WS_VSCROLL) != 0;
-    spec.face = kind == ControlKind::PushButton ? FaceOf(window.id) : ButtonFace::Text;
-    spec.shade = kind == ControlKind::Shade ? ShadeOf(window.style) : ShadeStyle::GroupFrame;
-    return spec;
+    ControlSpec controlSpec;
+    controlSpec.kind = kind;
+    controlSpec.dialog = window.parent;
+    controlSpec.id = window.id;
+    controlSpec.rect = {create.x, create.y, create.x + create.cx, create.y + create.cy};
+    controlSpec.text = window.text;
+    controlSpec.style = window.style;
+    controlSpec.border = (window.style & WS_BORDER) != 0;
+    controlSpec.centered = kind == ControlKind::Static && (window.style & SS_CENTER) != 0;
+    controlSpec.sorted = kind == ControlKind::ListBox && (window.style & LBS_SORT) != 0;
+    controlSpec.scrollBar = (window.style & WS_VSCROLL) != 0;
+    controlSpec.face = kind == ControlKind::PushButton ? FaceOf(window.id) : ButtonFace::Text;
+    controlSpec.shade = kind == ControlKind::Shade ? ShadeOf(window.style) : ShadeStyle::GroupFrame;
+    return controlSpec;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ public:
     virtual ~ControlBackend() = default;
 
     // The dialog's frame already exists (WindowBackend::createFrame with FrameKind::Dialog).
-    virtual void createControl(HWND control, const ControlSpec& spec) = 0;
+    virtual void createControl(HWND control, const ControlSpec& controlSpec) = 0;
     virtual void destroyControl(HWND control) = 0;
     virtual void setControlText(HWND control, std::string_view text) = 0;
     virtual void setControlEnabled(HWND control, bool enabled) = 0;

@@ -50,23 +50,23 @@ struct DirCloser {
 
 }  // namespace
 
-ListingSpec SplitListingSpec(std::string_view spec) {
+ListingSpec SplitListingSpec(std::string_view pathSpec) {
     ListingSpec result;
     for (int drive = 0; drive < kDriveCount; ++drive) {
         const std::string_view prefix = kDriveForms[static_cast<size_t>(drive)].prefix;
         // "-~-:/..." would be a directory named "-~-:", not the drive.
-        if (spec.substr(0, prefix.size()) == prefix && spec.substr(prefix.size(), 1) != "/") {
+        if (pathSpec.substr(0, prefix.size()) == prefix && pathSpec.substr(prefix.size(), 1) != "/") {
             result.drive = drive;
-            spec.remove_prefix(prefix.size());
+            pathSpec.remove_prefix(prefix.size());
             break;
         }
     }
-    const size_t slash = spec.rfind('/');
+    const size_t slash = pathSpec.rfind('/');
     if (slash != std::string_view::npos) {
-        result.directory.assign(spec.substr(0, slash == 0 ? 1 : slash));
-        spec.remove_prefix(slash + 1);
+        result.directory.assign(pathSpec.substr(0, slash == 0 ? 1 : slash));
+        pathSpec.remove_prefix(slash + 1);
     }
-    result.pattern.assign(spec);
+    result.pattern.assign(pathSpec);
     return result;
 }
 

@@ -1,10 +1,10 @@
-// The directory listing of DlgDirList on a system without drive letters: what a listing specification
+// The directory listing of DlgDirList on a system without drive letters: what a listing pattern
 // names, which entries a directory yields for a file type, and what a selected entry stands for.
 //
 // Entries: regular files by name, subdirectories as "[name]", the parent as "[..]" (not at "/"), and
 // the two drives as "[-/-]" (the file-system root, drive 0) and "[-~-]" (the home directory, drive 1).
 // Names beginning with a dot are hidden. A selected entry becomes a path prefix: "name/", "../", or the
-// drive forms "-/-:" and "-~-:", so that appending a pattern forms a specification again.
+// drive forms "-/-:" and "-~-:", so that appending a file pattern forms a listing pattern again.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ struct ListingSpec {
     std::string pattern;    // the file-name part, as given (may be empty)
 };
 
-ListingSpec SplitListingSpec(std::string_view spec);
+ListingSpec SplitListingSpec(std::string_view pathSpec);
 
 // '*' and '?' wildcards, without regard to ASCII letter case; "*.*" matches every name.
 bool MatchesFilePattern(std::string_view name, std::string_view pattern);

@@ -13,16 +13,16 @@
 
 int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t staticPathId, UINT fileType) {
     if (pathSpec == nullptr) return FALSE;
-    const platform::ListingSpec spec = platform::SplitListingSpec(pathSpec);
-    if (spec.drive >= 0) setdisk(spec.drive);
-    if (!spec.directory.empty() && chdir(spec.directory.c_str()) != 0) return FALSE;
+    const platform::ListingSpec listing = platform::SplitListingSpec(pathSpec);
+    if (listing.drive >= 0) setdisk(listing.drive);
+    if (!listing.directory.empty() && chdir(listing.directory.c_str()) != 0) return FALSE;
 
     const std::string here = platform::WorkingDirectoryPath();
     if (listBoxId != 0) {
         const HWND list = GetDlgItem(dialog, listBoxId);
         if (list == 0) return FALSE;
         std::vector<std::string> entries = platform::ListDirectoryEntries(
-            here.empty() ? std::string(".") : here, spec.pattern, fileType, here == "/");
+            here.empty() ? std::string(".") : here, listing.pattern, fileType, here == "/");
         // In the list box's own order already, so that each entry goes to the end of a sorted list
         // box (no shifting of those before it), and an unsorted one reads as sorted too.
         std::stable_sort(entries.begin(), entries.end(), platform::ListTextLess);
@@ -35,7 +35,7 @@ int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t stati
     }
     // Only the file-name part stays, so that the same buffer lists the files of the new directory.
     // It is never longer than what the buffer held.
-    std::memmove(pathSpec, spec.pattern.c_str(), spec.pattern.size() + 1);
+    std::memmove(pathSpec, listing.pattern.c_str(), listing.pattern.size() + 1);
     return TRUE;
 }
 

@@ -62,7 +62,7 @@ public:
 
     // Makes the (hidden) frame of a top-level window; the window's menus are already in the core
     // (GetMenu, GetSystemMenu). Returns the size the client area gets.
-    virtual ClientSize createFrame(HWND hwnd, const FrameSpec& spec) = 0;
+    virtual ClientSize createFrame(HWND hwnd, const FrameSpec& frameSpec) = 0;
     virtual void destroyFrame(HWND hwnd) = 0;
     virtual void showFrame(HWND hwnd, bool visible) = 0;
     virtual void setFrameTitle(HWND hwnd, std::string_view title) = 0;

@@ -64,16 +64,16 @@ bool MakeFrame(platform::Window& window, const platform::WindowClass& windowClas
     }
     const platform::ScreenArea screen = windows->screen();
     const platform::FrameGeometry geometry = platform::ResolveFrameGeometry(screen, x, y, width, height);
-    platform::FrameSpec spec;
-    spec.kind = (window.style & WS_POPUP) != 0 ? platform::FrameKind::Dialog : platform::FrameKind::Main;
-    spec.owner = window.parent;
-    spec.title = window.text;
-    spec.x = geometry.x;
-    spec.y = geometry.y;
-    spec.width = geometry.width;
-    spec.height = geometry.height;
-    spec.iconSvg = platform::IconSvg(window.icon);
-    const platform::ClientSize client = windows->createFrame(window.handle, spec);
+    platform::FrameSpec frameSpec;
+    frameSpec.kind = (window.style & WS_POPUP) != 0 ? platform::FrameKind::Dialog : platform::FrameKind::Main;
+    frameSpec.owner = window.parent;
+    frameSpec.title = window.text;
+    frameSpec.x = geometry.x;
+    frameSpec.y = geometry.y;
+    frameSpec.width = geometry.width;
+    frameSpec.height = geometry.height;
+    frameSpec.iconSvg = platform::IconSvg(window.icon);
+    const platform::ClientSize client = windows->createFrame(window.handle, frameSpec);
     window.hasFrame = true;
     window.clientWidth = std::clamp(client.width, 0, 0x7FFF);
     window.clientHeight = std::clamp(client.height, 0, 0x7FFF);

@@ -89,11 +89,11 @@ HeadlessControl* HeadlessDialogs::live(HWND hwnd) {
     return found == controls_.end() ? nullptr : &found->second;
 }
 
-void HeadlessDialogs::createControl(HWND hwnd, const ControlSpec& spec) {
+void HeadlessDialogs::createControl(HWND hwnd, const ControlSpec& controlSpec) {
     HeadlessControl& control = controls_[hwnd];
     control = HeadlessControl{};
-    control.spec = spec;
-    control.text = spec.text;
+    control.controlSpec = controlSpec;
+    control.text = controlSpec.text;
 }
 
 void HeadlessDialogs::destroyControl(HWND hwnd) { controls_.erase(hwnd); }

@@ -19,7 +19,7 @@ namespace platform::headless {
 
 // What the core has shown of one control.
 struct HeadlessControl {
-    ControlSpec spec;  // as created
+    ControlSpec controlSpec;  // as created
     std::string text;
     bool enabled = true;
     int limit = 0;
@@ -51,7 +51,7 @@ public:
     HWND shownFocus() const { return focus_; }
     int focusChanges() const { return focusChanges_; }
 
-    void createControl(HWND control, const ControlSpec& spec) override;
+    void createControl(HWND control, const ControlSpec& controlSpec) override;
     void destroyControl(HWND control) override;
     void setControlText(HWND control, std::string_view text) override;
     void setControlEnabled(HWND control, bool enabled) override;

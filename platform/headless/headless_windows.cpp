@@ -115,14 +115,14 @@ HeadlessFrame* HeadlessWindows::liveFrame(HWND hwnd) {
     return found == frames_.end() ? nullptr : &found->second;
 }
 
-ClientSize HeadlessWindows::createFrame(HWND hwnd, const FrameSpec& spec) {
+ClientSize HeadlessWindows::createFrame(HWND hwnd, const FrameSpec& frameSpec) {
     HeadlessFrame& frame = frames_[hwnd];
     frame = HeadlessFrame{};
-    frame.spec = spec;
-    frame.title = spec.title;
+    frame.frameSpec = frameSpec;
+    frame.title = frameSpec.title;
     frame.closeOffered = FrameOffersClose(hwnd);
     // Headless frames have no decorations: the menu bar takes no room from the client area.
-    return ClientSize{spec.width, spec.height};
+    return ClientSize{frameSpec.width, frameSpec.height};
 }
 
 void HeadlessWindows::destroyFrame(HWND hwnd) { frames_.erase(hwnd); }

@@ -27,7 +27,7 @@ public:
 
 // What the core made of one frame.
 struct HeadlessFrame {
-    FrameSpec spec;  // as created
+    FrameSpec frameSpec;  // as created
     std::string title;
     bool visible = false;
     bool enabled = true;
@@ -66,7 +66,7 @@ public:
     int inputWaits() const { return inputWaits_; }
 
     ScreenArea screen() override { return screenArea; }
-    ClientSize createFrame(HWND hwnd, const FrameSpec& spec) override;
+    ClientSize createFrame(HWND hwnd, const FrameSpec& frameSpec) override;
     void destroyFrame(HWND hwnd) override;
     void showFrame(HWND hwnd, bool visible) override;
     void setFrameTitle(HWND hwnd, std::string_view title) override;

@@ -54,10 +54,10 @@ QtDialogPanel* QtControlBackend::panelFor(HWND dialog) {
     return panel;
 }
 
-void QtControlBackend::createControl(HWND control, const ControlSpec& spec) {
-    QtDialogPanel* panel = panelFor(spec.dialog);
+void QtControlBackend::createControl(HWND control, const ControlSpec& controlSpec) {
+    QtDialogPanel* panel = panelFor(controlSpec.dialog);
     if (panel == nullptr) return;
-    QWidget* created = CreateControlWidget(control, spec, panel);
+    QWidget* created = CreateControlWidget(control, controlSpec, panel);
     panel->watchKeys(created);
     // List boxes take keys in their viewport.
     if (auto* list = As<QListWidget>(created)) panel->watchKeys(list->viewport());

@@ -24,7 +24,7 @@ public:
     // The control a widget shows; 0 for none.
     HWND controlOf(const QObject* widget) const;
 
-    void createControl(HWND control, const ControlSpec& spec) override;
+    void createControl(HWND control, const ControlSpec& controlSpec) override;
     void destroyControl(HWND control) override;
     void setControlText(HWND control, std::string_view text) override;
     void setControlEnabled(HWND control, bool enabled) override;

@@ -19,28 +19,28 @@
 namespace platform::qt {
 namespace {
 
-QWidget* CreateEdit(HWND control, const ControlSpec& spec, QWidget* panel) {
-    auto* edit = new QLineEdit(DecodeCp1252(spec.text), panel);
+QWidget* CreateEdit(HWND control, const ControlSpec& controlSpec, QWidget* panel) {
+    auto* edit = new QLineEdit(DecodeCp1252(controlSpec.text), panel);
     edit->setFrame(true);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      [control](const QString& text) { ReportEditText(control, EncodeCp1252(text)); });
     return edit;
 }
 
-QWidget* CreateStatic(const ControlSpec& spec, QWidget* panel) {
-    auto* label = new QLabel(DecodeCp1252(spec.text), panel);
+QWidget* CreateStatic(const ControlSpec& controlSpec, QWidget* panel) {
+    auto* label = new QLabel(DecodeCp1252(controlSpec.text), panel);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment((spec.centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAlignment((controlSpec.centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     return label;
 }
 
-QWidget* CreateListBox(HWND control, const ControlSpec& spec, QWidget* panel) {
+QWidget* CreateListBox(HWND control, const ControlSpec& controlSpec, QWidget* panel) {
     auto* list = new QListWidget(panel);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setVerticalScrollBarPolicy(spec.scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(controlSpec.scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);  // long listings lay out at once
-    if (!spec.border) list->setFrameShape(QFrame::NoFrame);
+    if (!controlSpec.border) list->setFrameShape(QFrame::NoFrame);
     // The selection, not the current row: a list that takes the focus makes a row current unselected.
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [control, list] {
         const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -90,9 +90,9 @@ protected:
     }
 };
 
-QWidget* CreatePushButton(HWND control, const ControlSpec& spec, QWidget* panel) {
+QWidget* CreatePushButton(HWND control, const ControlSpec& controlSpec, QWidget* panel) {
     auto* button = new FaceButton(panel);
-    switch (spec.face) {
+    switch (controlSpec.face) {
     case ButtonFace::Ok:
         button->setText(QStringLiteral("OK"));
         button->setIcon(button->style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -102,7 +102,7 @@ QWidget* CreatePushButton(HWND control, const ControlSpec& spec, QWidget* panel)
         button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCancelButton));
         break;
     case ButtonFace::Text:
-        button->setText(DecodeCp1252(spec.text));
+        button->setText(DecodeCp1252(controlSpec.text));
         break;
     }
     // Enter is the dialog manager's: no button of Qt's own is the default.
@@ -112,9 +112,9 @@ QWidget* CreatePushButton(HWND control, const ControlSpec& spec, QWidget* panel)
     return button;
 }
 
-QWidget* CreateShade(const ControlSpec& spec, QWidget* panel) {
+QWidget* CreateShade(const ControlSpec& controlSpec, QWidget* panel) {
     auto* frame = new QFrame(panel);
-    switch (spec.shade) {
+    switch (controlSpec.shade) {
     case ShadeStyle::HorizontalLine:
         frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
         break;
@@ -133,28 +133,28 @@ QWidget* CreateShade(const ControlSpec& spec, QWidget* panel) {
 
 }  // namespace
 
-QWidget* CreateControlWidget(HWND control, const ControlSpec& spec, QWidget* panel) {
+QWidget* CreateControlWidget(HWND control, const ControlSpec& controlSpec, QWidget* panel) {
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (controlSpec.kind) {
     case ControlKind::Edit:
-        widget = CreateEdit(control, spec, panel);
+        widget = CreateEdit(control, controlSpec, panel);
         break;
     case ControlKind::Static:
-        widget = CreateStatic(spec, panel);
+        widget = CreateStatic(controlSpec, panel);
         break;
     case ControlKind::ListBox:
-        widget = CreateListBox(control, spec, panel);
+        widget = CreateListBox(control, controlSpec, panel);
         break;
     case ControlKind::PushButton:
-        widget = CreatePushButton(control, spec, panel);
+        widget = CreatePushButton(control, controlSpec, panel);
         break;
     case ControlKind::Shade:
-        widget = CreateShade(spec, panel);
+        widget = CreateShade(controlSpec, panel);
         break;
     }
-    widget->setGeometry(spec.rect.left, spec.rect.top, spec.rect.right - spec.rect.left,
-                        spec.rect.bottom - spec.rect.top);
-    if (spec.kind == ControlKind::Shade) widget->lower();
+    widget->setGeometry(controlSpec.rect.left, controlSpec.rect.top, controlSpec.rect.right - controlSpec.rect.left,
+                        controlSpec.rect.bottom - controlSpec.rect.top);
+    if (controlSpec.kind == ControlKind::Shade) widget->lower();
     widget->show();
     return widget;
 }

@@ -9,7 +9,7 @@
 
 namespace platform::qt {
 
-// A widget for the control, placed on `panel` at spec.rect.
-QWidget* CreateControlWidget(HWND control, const ControlSpec& spec, QWidget* panel);
+// A widget for the control, placed on `panel` at controlSpec.rect.
+QWidget* CreateControlWidget(HWND control, const ControlSpec& controlSpec, QWidget* panel);
 
 }  // namespace platform::qt

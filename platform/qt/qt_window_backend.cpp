@@ -28,12 +28,12 @@ ScreenArea QtWindowBackend::screen() {
     return ScreenArea{area.left(), area.top(), area.width(), area.height(), screen->devicePixelRatio()};
 }
 
-ClientSize QtWindowBackend::createFrame(HWND hwnd, const FrameSpec& spec) {
-    auto created = std::make_unique<QtWindowFrame>(hwnd, spec, events_);
-    if (const QtWindowFrame* owner = frame(spec.owner); owner != nullptr && spec.kind == FrameKind::Dialog) {
+ClientSize QtWindowBackend::createFrame(HWND hwnd, const FrameSpec& frameSpec) {
+    auto created = std::make_unique<QtWindowFrame>(hwnd, frameSpec, events_);
+    if (const QtWindowFrame* owner = frame(frameSpec.owner); owner != nullptr && frameSpec.kind == FrameKind::Dialog) {
         // Dialogs come up over the middle of their owner.
         const QPoint centre = owner->geometry().center();
-        created->move(centre.x() - spec.width / 2, centre.y() - spec.height / 2);
+        created->move(centre.x() - frameSpec.width / 2, centre.y() - frameSpec.height / 2);
     }
     const ClientSize size = created->clientSize();
     frames_[hwnd] = std::move(created);

@@ -21,7 +21,7 @@ public:
     QtWindowFrame* frame(HWND hwnd) const;
 
     ScreenArea screen() override;
-    ClientSize createFrame(HWND hwnd, const FrameSpec& spec) override;
+    ClientSize createFrame(HWND hwnd, const FrameSpec& frameSpec) override;
     void destroyFrame(HWND hwnd) override;
     void showFrame(HWND hwnd, bool visible) override;
     void setFrameTitle(HWND hwnd, std::string_view title) override;

@@ -20,16 +20,16 @@ QString LiteralTitle(std::string_view title) {
 
 }  // namespace
 
-QtWindowFrame::QtWindowFrame(HWND hwnd, const FrameSpec& spec, QtEventQueue& events)
+QtWindowFrame::QtWindowFrame(HWND hwnd, const FrameSpec& frameSpec, QtEventQueue& events)
     : hwnd_(hwnd),
-      owner_(spec.owner),
-      kind_(spec.kind),
+      owner_(frameSpec.owner),
+      kind_(frameSpec.kind),
       events_(events),
       client_(new QtWindowClient(hwnd, events)),
       closeOffered_(FrameOffersClose(hwnd)) {
     setCentralWidget(client_);
-    setLiteralTitle(spec.title);
-    const QIcon icon = IconFromSvg(spec.iconSvg);
+    setLiteralTitle(frameSpec.title);
+    const QIcon icon = IconFromSvg(frameSpec.iconSvg);
     if (!icon.isNull()) setWindowIcon(icon);
     if (kind_ == FrameKind::Main && GetMenu(hwnd) != 0) {
         // In the frame on every desktop, so that the client area is the same everywhere.
@@ -39,12 +39,12 @@ QtWindowFrame::QtWindowFrame(HWND hwnd, const FrameSpec& spec, QtEventQueue& eve
     applyWindowFlags();
     const int menuHeight = menus_ != nullptr ? menuBar()->sizeHint().height() : 0;
     if (kind_ == FrameKind::Dialog) {
-        setFixedSize(spec.width, spec.height);
+        setFixedSize(frameSpec.width, frameSpec.height);
     } else {
-        resize(spec.width, spec.height);
-        move(spec.x, spec.y);
+        resize(frameSpec.width, frameSpec.height);
+        move(frameSpec.x, frameSpec.y);
     }
-    client_->resize(spec.width, spec.height - menuHeight);
+    client_->resize(frameSpec.width, frameSpec.height - menuHeight);
 }
 
 QtWindowFrame::~QtWindowFrame() {

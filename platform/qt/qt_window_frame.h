@@ -15,7 +15,7 @@ namespace platform::qt {
 
 class QtWindowFrame final : public QMainWindow {
 public:
-    QtWindowFrame(HWND hwnd, const FrameSpec& spec, QtEventQueue& events);
+    QtWindowFrame(HWND hwnd, const FrameSpec& frameSpec, QtEventQueue& events);
     ~QtWindowFrame() override;
 
     HWND owner() const { return owner_; }

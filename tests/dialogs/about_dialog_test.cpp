@@ -9,8 +9,8 @@ TEST_F(ProgramDialogTest, AboutShowsItsTextsAndCaption) {
         EXPECT_EQ(Shown(1004).text, "");
         EXPECT_EQ(Shown(1005).text, "For more information,");
         EXPECT_EQ(Shown(1006).text, "see the readme.txt file.");
-        EXPECT_TRUE(Shown(1002).spec.centered);
-        EXPECT_EQ(Shown(IDOK).spec.face, platform::ButtonFace::Ok);
+        EXPECT_TRUE(Shown(1002).controlSpec.centered);
+        EXPECT_EQ(Shown(IDOK).controlSpec.face, platform::ButtonFace::Ok);
         EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), IDOK));  // its only tab stop
     });
     dialogs().pressButton(IDOK);

@@ -45,8 +45,8 @@ TEST_F(WinMainTest, TheWindowIsShownAndPaintedBeforeTheFirstMessage) {
     WithMainWindow([this](HWND hwnd) {
         EXPECT_TRUE(Windows().frame(hwnd)->visible);
         EXPECT_GT(Windows().frame(hwnd)->presents, 0);
-        EXPECT_EQ(Windows().frame(hwnd)->spec.title, "Kinlook For Windows");
-        EXPECT_FALSE(Windows().frame(hwnd)->spec.iconSvg.empty());
+        EXPECT_EQ(Windows().frame(hwnd)->frameSpec.title, "Kinlook For Windows");
+        EXPECT_FALSE(Windows().frame(hwnd)->frameSpec.iconSvg.empty());
         Windows().closeFromFrame(hwnd);
     });
     EXPECT_EQ(WINMAIN(1, 0, "", SW_SHOWNORMAL), 0);

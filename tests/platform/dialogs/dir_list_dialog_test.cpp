@@ -60,36 +60,36 @@ protected:
 
 TEST_F(DirListTest, DataFilesOfTheWorkingDirectoryWithItsPath) {
     WorkingDirectoryScope here(tree.root() / "db");
-    char spec[16] = "*.DAT";
-    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE));
+    char pathSpec[16] = "*.DAT";
+    EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
     EXPECT_EQ(Entries(), (std::vector<std::string>{"INDIV2.DAT", "marr2.dat"}));
     EXPECT_EQ(PathField(), (tree.root() / "db").string());
-    EXPECT_STREQ(spec, "*.DAT");
+    EXPECT_STREQ(pathSpec, "*.DAT");
 }
 
 TEST_F(DirListTest, DirectoriesAndDrivesSortedWithoutRegardToCase) {
     WorkingDirectoryScope here(tree.root() / "db");
-    char spec[16] = "*.DAT";
-    DlgDirList(dialog, spec, kListId, kEditId, kDirectoriesAndDrives);
+    char pathSpec[16] = "*.DAT";
+    DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[alpha]", "[Zeta]"}));
 }
 
 TEST_F(DirListTest, ASpecWithADirectoryMovesThereAndKeepsOnlyTheFileName) {
     WorkingDirectoryScope here(tree.root());
-    char spec[32] = "db/*.dat";
-    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, kDirectoriesAndDrives));
+    char pathSpec[32] = "db/*.dat";
+    EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives));
     EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
-    EXPECT_STREQ(spec, "*.dat");
+    EXPECT_STREQ(pathSpec, "*.dat");
     EXPECT_EQ(PathField(), (tree.root() / "db").string());
     // The same buffer then lists the data files of the new directory.
-    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE));
+    EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
     EXPECT_EQ(Entries().size(), 2u);
 }
 
 TEST_F(DirListTest, ADirectoryThatCannotBeEnteredChangesNothing) {
     WorkingDirectoryScope here(tree.root() / "db");
-    char spec[32] = "*.DAT";
-    DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+    char pathSpec[32] = "*.DAT";
+    DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
     char missing[32] = "gone/*.dat";
     EXPECT_FALSE(DlgDirList(dialog, missing, kListId, kEditId, DDL_READWRITE));
     EXPECT_STREQ(missing, "gone/*.dat");
@@ -102,11 +102,11 @@ TEST_F(DirListTest, TheHomeDriveListsItsCurrentDirectory) {
     WorkingDirectoryScope here(tree.root() / "db");
     setdisk(platform::kRootDrive);  // remembers db as the home drive's directory
     ASSERT_EQ(getdisk(), platform::kRootDrive);
-    char spec[32] = "-~-:*.dat";
-    EXPECT_TRUE(DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE));
+    char pathSpec[32] = "-~-:*.dat";
+    EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
     EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
     EXPECT_EQ(getdisk(), platform::kHomeDrive);
-    EXPECT_STREQ(spec, "*.dat");
+    EXPECT_STREQ(pathSpec, "*.dat");
 }
 
 TEST_F(DirListTest, AThreeHundredCharacterDirectoryListsAndShowsWhole) {
@@ -115,8 +115,8 @@ TEST_F(DirListTest, AThreeHundredCharacterDirectoryListsAndShowsWhole) {
     const auto deep = tree.dir(relative);
     tree.file(relative + "/NAME2.DAT");
     WorkingDirectoryScope here(deep);
-    char spec[16] = "*.DAT";
-    DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+    char pathSpec[16] = "*.DAT";
+    DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
     EXPECT_EQ(Entries(), std::vector<std::string>{"NAME2.DAT"});
     EXPECT_EQ(PathField(), deep.string());
     EXPECT_GT(PathField().size(), 300u);
@@ -127,8 +127,8 @@ TEST_F(DirListTest, AThreeHundredCharacterDirectoryListsAndShowsWhole) {
 
 TEST_F(DirListTest, TheSelectedEntryBecomesAPathPrefix) {
     WorkingDirectoryScope here(tree.root() / "db");
-    char spec[16] = "*.DAT";
-    DlgDirList(dialog, spec, kListId, kEditId, kDirectoriesAndDrives);
+    char pathSpec[16] = "*.DAT";
+    DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives);
     char buffer[32];
     struct Case {
         const char* entry;
@@ -146,8 +146,8 @@ TEST_F(DirListTest, TheSelectedEntryBecomesAPathPrefix) {
 
 TEST_F(DirListTest, AFileOrNoSelectionIsNoDirectory) {
     WorkingDirectoryScope here(tree.root() / "db");
-    char spec[16] = "*.DAT";
-    DlgDirList(dialog, spec, kListId, kEditId, DDL_READWRITE);
+    char pathSpec[16] = "*.DAT";
+    DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
     char buffer[32] = "old";
     EXPECT_FALSE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId));
     EXPECT_STREQ(buffer, "");

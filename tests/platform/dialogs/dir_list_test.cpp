@@ -19,7 +19,7 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 
 TEST(ListingSpec, SplitsDriveDirectoryAndFileName) {
     struct Case {
-        const char* spec;
+        const char* pathSpec;
         int drive;
         const char* directory;
         const char* pattern;
@@ -37,10 +37,10 @@ TEST(ListingSpec, SplitsDriveDirectoryAndFileName) {
         {"", -1, "", ""},
     };
     for (const Case& c : cases) {
-        const platform::ListingSpec spec = platform::SplitListingSpec(c.spec);
-        EXPECT_EQ(spec.drive, c.drive) << c.spec;
-        EXPECT_EQ(spec.directory, c.directory) << c.spec;
-        EXPECT_EQ(spec.pattern, c.pattern) << c.spec;
+        const platform::ListingSpec pathSpec = platform::SplitListingSpec(c.pathSpec);
+        EXPECT_EQ(pathSpec.drive, c.drive) << c.pathSpec;
+        EXPECT_EQ(pathSpec.directory, c.directory) << c.pathSpec;
+        EXPECT_EQ(pathSpec.pattern, c.pattern) << c.pathSpec;
     }
 }
 

@@ -106,9 +106,9 @@ TEST_P(DefaultSizeTest, UseDefaultGivesTwoThirdsOfTheScreenWithinLimits) {
     EXPECT_EQ(client.top, 0);
     EXPECT_EQ(client.right, c.width);
     EXPECT_EQ(client.bottom, c.height);
-    const platform::FrameSpec& spec = windows().frame(hwnd)->spec;
-    EXPECT_EQ(spec.x, (c.screenWidth - c.width) / 2);
-    EXPECT_EQ(spec.y, (c.screenHeight - c.height) / 2);
+    const platform::FrameSpec& frameSpec = windows().frame(hwnd)->frameSpec;
+    EXPECT_EQ(frameSpec.x, (c.screenWidth - c.width) / 2);
+    EXPECT_EQ(frameSpec.y, (c.screenHeight - c.height) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DefaultSizeTest,
@@ -196,7 +196,7 @@ TEST_F(WindowTest, LoadIconFindsProgramIconsAndTheStockIcon) {
     wc.lpszClassName = "WithIcon";
     ASSERT_NE(RegisterClass(&wc), 0);
     const HWND hwnd = CreateWindow("WithIcon", "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 1, nullptr);
-    const auto svg = windows().frame(hwnd)->spec.iconSvg;
+    const auto svg = windows().frame(hwnd)->frameSpec.iconSvg;
     EXPECT_EQ(std::string(svg.begin(), svg.end()), "<svg");
 }
 
