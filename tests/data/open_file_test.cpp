@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/kernel.h"
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

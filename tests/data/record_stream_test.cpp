@@ -8,7 +8,7 @@
 
 #include "data/record_stream.h"
 #include "platform/kernel.h"
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

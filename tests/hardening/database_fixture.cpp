@@ -6,6 +6,7 @@
 #include "data/pedigree_table.h"
 #include "shell/view_state.h"
 #include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace hardening {

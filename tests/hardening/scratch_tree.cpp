@@ -3,8 +3,6 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace hardening {
 
@@ -33,16 +31,6 @@ fs::path ScratchTree::dir(const std::string& relative) const {
     fs::create_directories(path);
     for (fs::path p = path; p != root_ && p.has_parent_path(); p = p.parent_path()) chmod(p.c_str(), 0755);
     return path;
-}
-
-void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<uint8_t> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace hardening

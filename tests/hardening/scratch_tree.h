@@ -2,10 +2,8 @@
 // with everything in it at the end, whatever permissions a test took away.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace hardening {
 
@@ -24,8 +22,5 @@ public:
 private:
     std::filesystem::path root_;
 };
-
-void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 
 }  // namespace hardening

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 ExportRun Export(const std::string& arguments) {
     TempDir dir;

@@ -1,7 +1,7 @@
 // kinlook-export run as a program: its listing of the sample database and its error lines.
 #include <gtest/gtest.h>
 
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The fixture writer: the bytes it writes at the documented offsets, and its errors.
 #include <gtest/gtest.h>
 
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/drawing_backend.h"
 #include "platform/gdi.h"
 #include "platform/qt/qt_drawing_backend.h"
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
 
 namespace {

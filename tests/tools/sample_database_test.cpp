@@ -7,7 +7,7 @@
 
 #include "data/pedigree_table.h"
 #include "shell/view_state.h"
-#include "tests/data/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace {

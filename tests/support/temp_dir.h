@@ -1,4 +1,5 @@
-// A fresh directory under the system's temporary folder, removed with everything in it.
+// A fresh directory under the system's temporary folder, removed with everything in it; and reading
+// and writing whole files of bytes.
 #pragma once
 
 #include <unistd.h>
