@@ -70,8 +70,8 @@ void QtWindowBackend::menuChanged(HWND hwnd) {
 
 void QtWindowBackend::presentSurface(HWND hwnd, Surface& surface) {
     QtWindowFrame* target = frame(hwnd);
-    const auto* image = dynamic_cast<const QtImageSurface*>(&surface);
-    if (target != nullptr && image != nullptr) target->client().showImage(image->image());
+    const auto* drawn = dynamic_cast<const QtImageSurface*>(&surface);
+    if (target != nullptr && drawn != nullptr) target->client().showDrawing(drawn->snapshot());
 }
 
 void QtWindowBackend::showCursor(CursorShape shape) {
