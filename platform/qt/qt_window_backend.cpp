@@ -81,9 +81,8 @@ void QtWindowBackend::showCursor(CursorShape shape) {
     } else {
         while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
     }
-    // Hands the change to the display now: the program may stay busy for a while and read no input.
-    // Input seen meanwhile only waits in the queue.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Qt hands a cursor change to the display at once. Events are not processed here: that would
+    // repaint the window in the middle of the program's work, to be painted over when it ends.
 }
 
 void QtWindowBackend::processInput(bool wait) {
