@@ -7,7 +7,9 @@ packages=(
   cmake g++ make pkgconf              # the build
   libgtest-dev libgmock-dev           # unit tests
   libbenchmark-dev                    # benchmarks
+  libxdamage-dev                      # benchmarks: the first drawing on a window
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, print support, SVG icons)
+  libpng-dev                          # writing PNG charts fast
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   libx11-dev                          # the end-to-end probe: a window manager's close request
