@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/resources.h"
+#include "platform/user/resources.h"
 #include "print/pdf_page.h"
 #include "resources/resource_table.h"
 #include "shell/view_state.h"
