@@ -13,8 +13,8 @@
 #include <QPainter>
 
 #include "platform/qt/qt_fonts.h"
+#include "platform/gdi/surface.h"
 #include "platform/qt/qt_recorded_draws.h"
-#include "platform/surface.h"
 
 namespace platform::qt {
 

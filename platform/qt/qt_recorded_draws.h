@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 class QPainter;
 
