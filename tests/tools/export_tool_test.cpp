@@ -156,7 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --list=yes", "--list takes no value"},
         BadCall{"DIR", "no output chosen: give --list, --png FILE or --pdf FILE (see --help)"},
         BadCall{"--list", "no database directory given (see --help)"},
-        BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""}));
+        BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""},
+        BadCall{"DIR -- --list", "more than one directory given: \"--list\""},
+        BadCall{"DIR -r --list", "unknown option \"-r\" (see --help)"}));
+
+// A directory whose name begins with a dash is given after "--", which ends the options.
+TEST(ExportTool, DoubleDashEndsTheOptions) {
+    TempDir dir;
+    std::filesystem::create_directory_symlink(kSample, dir.path() / "-db");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const ExportRun ended = Export("--list -- -db");
+    const ExportRun taken = Export("--list -db");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(Rows(ended.out).size(), 16u);
+    EXPECT_EQ(taken.status, 2);
+    EXPECT_EQ(taken.err, "kinlook-export: unknown option \"-d\" (see --help)\n");
+}
 
 TEST(ExportTool, HelpPrintsUsage) {
     const ExportRun run = Export("--help");
