@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dialogs/dialog_procs.h"
-#include "platform/control_list_box.h"
-#include "platform/dir_list.h"
+#include "platform/dialogs/control_list_box.h"
+#include "platform/dialogs/dir_list.h"
 #include "platform/win16.h"
 #include "shell/view_state.h"
 
