@@ -24,6 +24,7 @@ test_packages=(
   libgtest-dev libgmock-dev           # unit tests
   libbenchmark-dev                    # benchmarks
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
+  openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   libx11-dev                          # the end-to-end probe: a window manager's close request
   poppler-utils                       # reading PDF pages back in tests
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
