@@ -7,8 +7,8 @@
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_window_icon.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 
 namespace platform::qt {
 namespace {

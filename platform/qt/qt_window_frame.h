@@ -10,7 +10,7 @@
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_menu_bar.h"
 #include "platform/qt/qt_window_client.h"
-#include "platform/window_backend.h"
+#include "platform/user/window_backend.h"
 
 namespace platform::qt {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/resources.h"
+#include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "shell/view_state.h"
 #include "tools/common/output_file.h"
