@@ -3,13 +3,13 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "platform/menu_model.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_event_hook.h"
 #include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menu_style.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 
 namespace platform::qt {
 namespace {

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QShortcutEvent>
 
-#include "platform/menu_keys.h"
-#include "platform/menu_model.h"
+#include "platform/user/menu_keys.h"
+#include "platform/user/menu_model.h"
 #include "platform/qt/qt_control_text.h"
 
 namespace platform::qt {

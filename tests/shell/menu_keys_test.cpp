@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/menu_keys.h"
-#include "platform/menu_model.h"
-#include "platform/menu_text.h"
-#include "platform/user.h"
+#include "platform/user/menu_keys.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/user.h"
 #include "tests/chart/main_window_harness.h"
 
 namespace kinlook_test {

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/menu_model.h"
-#include "platform/menu_text.h"
+#include "platform/user/menu_model.h"
 #include "tests/platform/qt_windows/qt_window_fixture.h"
 
 namespace {
