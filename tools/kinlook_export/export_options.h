@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-enum class ExportOutput { None, List, Png, Pdf };
+enum class ExportOutput { None, List, Png, Pdf, Gedcom };
 
 struct ExportOptions {
     std::string directory;
@@ -14,7 +14,7 @@ struct ExportOptions {
     bool autoGenerations = false;  // the count the viewer's automatic mode chooses for the size
     int16_t width = -1;            // the listing's fitting width; -1: unfitted
     ExportOutput output = ExportOutput::None;
-    std::string outputFile;  // of --png and --pdf, as given
+    std::string outputFile;  // of --png, --pdf and --gedcom, as given ("-": standard output)
     std::string outputPath;  // the same made absolute, before reading the database moves into its directory
     int clientWidth = 1024;
     int clientHeight = 768;

@@ -1,5 +1,5 @@
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
-// as the screen chart (PNG) or as the printed page (PDF).
+// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM.
 #include <strings.h>
 
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "tools/kinlook_export/chart_png.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
+#include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/table_fill.h"
 #include "tools/kinlook_export/toolkit.h"
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Reading the database moves into its directory, as the viewer's does: the output is named from here.
-    if (!options.outputFile.empty()) {
+    const bool toStandardOutput = options.output == ExportOutput::Gedcom && options.outputFile == "-";
+    if (toStandardOutput) options.outputPath = "-";
+    if (!options.outputFile.empty() && !toStandardOutput) {
         std::error_code error;
         options.outputPath = std::filesystem::absolute(options.outputFile, error).string();
         if (error) return Fail("cannot write \"" + options.outputFile + "\": " + error.message(), 1);
@@ -94,6 +97,10 @@ int main(int argc, char** argv) {
             return Fail("will not write \"" + options.outputFile + "\": it is a file of the database", 1);
     }
 
+    if (options.output == ExportOutput::Gedcom) {
+        if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
+        return 0;
+    }
     RegisterResources(KinlookResources());
     if (std::string error = FillTableFor(options.directory, options.root, FilledGenerations(options)); !error.empty())
         return Fail(error, 1);
