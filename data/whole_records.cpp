@@ -15,12 +15,17 @@ uint32_t RecordCount(RECORD_STREAM* stream, uint32_t recordSize) {
 }
 
 BOOL RecordIsFree(RECORD_STREAM* stream, uint16_t n, uint32_t recordSize) {
+    if (recordSize > kLongestRecord) return TRUE;
     const uint32_t start = FieldPosition(n, recordSize, 0);
-    const uint32_t length = RecordStreamLength(stream);
-    if (start >= length || recordSize > kLongestRecord) return TRUE;
-    const uint16_t held = static_cast<uint16_t>(std::min(recordSize, length - start));
     BYTE bytes[kLongestRecord];
-    if (!ReadRecordBytes(stream, start, bytes, held)) return TRUE;
+    uint16_t held = static_cast<uint16_t>(recordSize);
+    // Only a record cut short by the end of the file needs the file's length.
+    if (!ReadRecordBytes(stream, start, bytes, held)) {
+        const uint32_t length = RecordStreamLength(stream);
+        if (start >= length) return TRUE;
+        held = static_cast<uint16_t>(length - start);
+        if (!ReadRecordBytes(stream, start, bytes, held)) return TRUE;
+    }
     return std::all_of(bytes, bytes + held, [](BYTE b) { return b == 0; }) ? TRUE : FALSE;
 }
 

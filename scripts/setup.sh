@@ -15,6 +15,7 @@ packages=(
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written
+  gramps                              # tests: reading the GEDCOM export back in a real genealogy program
   clang libclang-rt-14-dev            # fuzz targets
   dpkg-dev desktop-file-utils         # the Debian package's library dependencies; checking the desktop entry
 )

@@ -3,6 +3,7 @@
 // as they are written.
 #include "tools/kinlook_export/gedcom_writer.h"
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,21 +46,45 @@ private:
     std::unique_ptr<Entry[]> entries_;
 };
 
+// Each record is made in a buffer and written with one call.
 class Writer {
 public:
     Writer(std::FILE* out, const GedcomNames& names) : out_(out), names_(names) {}
 
     void Line(int level, std::string_view tag, std::string_view value = {}) {
-        std::fprintf(out_, "%d %.*s", level, static_cast<int>(tag.size()), tag.data());
+        buffer_ += static_cast<char>('0' + level);
+        buffer_ += ' ';
+        buffer_ += tag;
         if (!value.empty()) {
-            std::fputc(' ', out_);
-            std::fwrite(value.data(), 1, value.size(), out_);
+            buffer_ += ' ';
+            buffer_ += value;
         }
-        std::fputc('\n', out_);
+        buffer_ += '\n';
     }
-    void Record(char kind, uint16_t number, const char* tag) { std::fprintf(out_, "0 @%c%u@ %s\n", kind, number, tag); }
-    void Pointer(int level, const char* tag, char kind, uint16_t number) {
-        std::fprintf(out_, "%d %s @%c%u@\n", level, tag, kind, number);
+    void Record(char kind, uint16_t number, std::string_view tag) {
+        Flush();
+        buffer_ += "0 ";
+        Xref(kind, number);
+        buffer_ += ' ';
+        buffer_ += tag;
+        buffer_ += '\n';
+    }
+    void Pointer(int level, std::string_view tag, char kind, uint16_t number) {
+        buffer_ += static_cast<char>('0' + level);
+        buffer_ += ' ';
+        buffer_ += tag;
+        buffer_ += ' ';
+        Xref(kind, number);
+        buffer_ += '\n';
+    }
+    void Number(int level, std::string_view tag, uint16_t number) {
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        Line(level, tag, std::string_view(digits, static_cast<size_t>(end - digits)));
+    }
+    void Flush() {
+        std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+        buffer_.clear();
     }
 
     std::string Place(const uint16_t levels[PLACE_LEVELS]) const {
@@ -111,8 +136,18 @@ public:
     }
 
 private:
+    void Xref(char kind, uint16_t number) {
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        buffer_ += '@';
+        buffer_ += kind;
+        buffer_.append(digits, end);
+        buffer_ += '@';
+    }
+
     std::FILE* out_;
     const GedcomNames& names_;
+    std::string buffer_;
 };
 
 void WritePerson(Writer& w, const DatabaseLinks& links, uint16_t rin) {
@@ -127,7 +162,7 @@ void WritePerson(Writer& w, const DatabaseLinks& links, uint16_t rin) {
     w.Event("BURI", r.BurialDate, r.BurialPlace);
     if (links.Parents(rin) != 0) w.Pointer(1, "FAMC", 'F', links.Parents(rin));
     links.ForEachMarriage(rin, [&](uint16_t mrin) { w.Pointer(1, "FAMS", 'F', mrin); });
-    w.Line(1, "RIN", std::to_string(rin));
+    w.Number(1, "RIN", rin);
 }
 
 void WriteFamily(Writer& w, const DatabaseLinks& links, uint16_t mrin) {
@@ -137,7 +172,7 @@ void WriteFamily(Writer& w, const DatabaseLinks& links, uint16_t mrin) {
     if (links.Wife(mrin) != 0) w.Pointer(1, "WIFE", 'I', links.Wife(mrin));
     links.ForEachChild(mrin, [&](uint16_t rin) { w.Pointer(1, "CHIL", 'I', rin); });
     w.Event("MARR", m.MarriageDate, m.MarriagePlace);
-    w.Line(1, "RIN", std::to_string(mrin));
+    w.Number(1, "RIN", mrin);
 }
 
 }  // namespace
@@ -159,6 +194,7 @@ GedcomCounts WriteGedcom(std::FILE* out, const char* version) {
         counts.families++;
     }
     w.Line(0, "TRLR");
+    w.Flush();
     counts.droppedReferences = links.droppedReferences();
     return counts;
 }
