@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "data/pedigree_table.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "text/display_vars.h"
 
 namespace {

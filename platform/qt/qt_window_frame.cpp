@@ -2,11 +2,12 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_window_icon.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 
 namespace platform::qt {
 namespace {
@@ -75,7 +76,19 @@ void QtWindowFrame::applyWindowFlags() {
     if (wasVisible) showActivated();
 }
 
+void QtWindowFrame::applyOwnership() {
+    if (kind_ != FrameKind::Dialog || ownerFrame_ == nullptr) return;
+    // A window manager keeps a transient window above the window it is transient for; the native
+    // window is made here, as new window flags may have made it anew.
+    ownerFrame_->winId();
+    winId();
+    windowHandle()->setTransientParent(ownerFrame_->windowHandle());
+    // Modality changes only while hidden; the window manager learns it when the frame is mapped.
+    if (!isVisible()) setWindowModality(ownerFrame_->isEnabled() ? Qt::NonModal : Qt::WindowModal);
+}
+
 void QtWindowFrame::showActivated() {
+    applyOwnership();
     show();
     raise();
     // Without a window manager nothing gives a new frame the focus.

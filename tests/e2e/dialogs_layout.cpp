@@ -9,7 +9,8 @@
 
 #include "platform/qt/install.h"
 #include "platform/qt/qt_dialog_geometry.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "resources/resource_table.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // kinlook-export --gedcom: dates and texts as GEDCOM values, and whole databases written out.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -188,6 +189,22 @@ TEST(GedcomExport, AFileIsWrittenWholeAndAFailureSaysWhy) {
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err, "kinlook-export: cannot write \"" + (out.path() / "no/such.ged").string() +
                               "\": No such file or directory\n");
+}
+
+TEST(GedcomExport, StreamsStraightThroughAFifoAndReportsAFullDevice) {
+    TempDir dir;
+    const std::string fifo = (dir.path() / "pipe").string();
+    const std::string copy = (dir.path() / "copy.ged").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The tool writes into the FIFO while a reader drains it; the shell gives back the tool's status.
+    const ExportRun run = Export(SampleDirectory() + " --gedcom " + fifo + " & cat " + fifo + " > " + copy + "; wait $!");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<uint8_t> bytes = ReadBytes(copy);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Export(SampleDirectory() + " --gedcom -").out);
+
+    const ExportRun full = Export(SampleDirectory() + " --gedcom - > /dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "kinlook-export: cannot write standard output: No space left on device\n");
 }
 
 TEST(GedcomExport, SettingsOfTheChartAreRefused) {

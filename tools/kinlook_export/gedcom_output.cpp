@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "data/database_pass.h"
+#include "tools/common/output_file.h"
 #include "tools/kinlook_export/gedcom_writer.h"
-#include "tools/kinlook_export/streamed_output.h"
 #include "tools/kinlook_export/table_fill.h"
 
 namespace {
@@ -15,12 +15,13 @@ std::string WriteGedcomOutput(const ExportOptions& options, const char* version)
     if (std::string error = UseDatabaseDirectory(options.directory); !error.empty()) return error;
     GedcomCounts counts;
     OpenDatabasePass();
-    const std::string reason = WriteStreamedOutput(options.outputPath, [&](std::FILE* out) {
+    const std::string error = StreamOutputFile(options.destination, [&](std::FILE* out) {
         std::setvbuf(out, nullptr, _IOFBF, kOutputBuffer);
         counts = WriteGedcom(out, version);
+        return std::string();
     });
     CloseDatabasePass();
-    if (!reason.empty()) return "cannot write \"" + options.outputFile + "\": " + reason;
+    if (!error.empty()) return error;
     if (counts.droppedReferences != 0)
         std::fprintf(stderr, "kinlook-export: left out %u references to missing or free records\n",
                      counts.droppedReferences);

@@ -14,13 +14,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/dialog_units.h"
-#include "platform/drawing_backend.h"
+#include "platform/dialogs/dialog_units.h"
+#include "platform/gdi/drawing_backend.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_control_backend.h"
 #include "platform/qt/qt_window_backend.h"
-#include "platform/user.h"
-#include "platform/window_system.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
+#include "platform/user/window_system.h"
 #include "resources/resource_table.h"
 #include "tests/platform/dialogs/test_templates.h"
 
