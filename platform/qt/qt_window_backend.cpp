@@ -19,7 +19,9 @@ QPoint DialogPosition(QtWindowFrame& owner, const QWidget& dialog, QPoint templa
     const QScreen* screen = owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return position;
     const QRect area = screen->availableGeometry();
-    const QSize size = dialog.frameSize();
+    // The dialog's decorations are not known before it is shown: the owner's stand in for them.
+    const QSize decorations = owner.frameGeometry().size() - owner.geometry().size();
+    const QSize size = dialog.size() + decorations;
     position.setX(std::max(area.left(), std::min(position.x(), area.right() + 1 - size.width())));
     position.setY(std::max(area.top(), std::min(position.y(), area.bottom() + 1 - size.height())));
     return position;

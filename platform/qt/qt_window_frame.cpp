@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QWindow>
@@ -93,6 +94,19 @@ void QtWindowFrame::showActivated() {
     raise();
     // Without a window manager nothing gives a new frame the focus.
     activateWindow();
+}
+
+void QtWindowFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || isEnabled()) return;
+    // A disabled frame that a window manager activates (a click on it) hands the focus on to the
+    // dialog shown over it, as the classic desktop does, so that keys reach the dialog.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = dynamic_cast<QtWindowFrame*>(widget);
+        if (dialog == nullptr || dialog->ownerFrame_ != this || !dialog->isVisible()) continue;
+        QMetaObject::invokeMethod(dialog, [dialog] { dialog->showActivated(); }, Qt::QueuedConnection);
+        return;
+    }
 }
 
 void QtWindowFrame::closeEvent(QCloseEvent* event) {
