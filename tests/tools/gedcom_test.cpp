@@ -153,9 +153,10 @@ TEST(GedcomExport, ChildrenInRinOrderAndEachMarriageOnce) {
         << run.out;
 }
 
-TEST(GedcomExport, FreeRecordsAndMissingFilesGiveNoRecords) {
+TEST(GedcomExport, FreeRecordsAndEmptyFilesGiveNoRecords) {
     TempDir dir;
     WriteBytes(dir.path() / "INDIV2.DAT", std::vector<uint8_t>(92 * 3, 0));
+    WriteBytes(dir.path() / "MARR2.DAT", {});
     WriteBytes(dir.path() / "NAME2.DAT", {});
     const ExportRun run = Export(dir.path().string() + " --gedcom -");
     ASSERT_EQ(run.status, 0) << run.err;
