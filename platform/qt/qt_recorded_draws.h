@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QFont>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include "platform/gdi/surface.h"
@@ -28,6 +30,7 @@ struct RecordedDraw {
     bool clipped = false;
     QFont font;
     QString characters;
+    QRect bounds;  // no pixel it paints lies outside, in device-independent pixels
 };
 
 // Starts with a fill of the whole surface: what lay below it can never show again.
@@ -42,6 +45,10 @@ struct DrawSnapshot {
     int height = 0;
     double devicePixelRatio = 1.0;
 };
+
+// Where the pixels of two snapshots may differ: everything when they differ in size or in what they
+// begin with, else only where either of them drew after its first fill.
+QRegion ChangedArea(const DrawSnapshot& before, const DrawSnapshot& after);
 
 // Draws [begin, end) of the list with the painter, in order.
 void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end);
