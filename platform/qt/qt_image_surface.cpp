@@ -127,15 +127,13 @@ void QtImageSurface::drawText(const TextRun& run) {
     text.clipped = run.clip != nullptr;
     if (run.clip != nullptr) text.rect = *run.clip;
     text.font = fonts_.font(request);
-    text.characters = fonts_.characters(request, run.text);
-    if (text.characters.isEmpty()) return;
-    // The advance and the font's extent, and a font height more on every side for glyphs that
-    // overhang them; never beyond the clip.
-    const FontMetrics metrics = fonts_.metrics(request);
-    const int overhang = std::max(metrics.height, 1);
-    text.bounds = Around(run.origin.x - overhang, run.origin.y - metrics.ascent - overhang,
-                         run.origin.x + fonts_.textWidth(request, run.text) + overhang,
-                         run.origin.y + metrics.descent + overhang);
+    const QtMeasuredTexts::Text& shaped = fonts_.shaped(request, run.text);
+    if (shaped.characters.isEmpty()) return;
+    text.characters = shaped.characters;
+    text.shaped = shaped.shaped;
+    const QRect& ink = text.shaped->ink;
+    text.bounds = Around(run.origin.x + ink.left(), run.origin.y + ink.top(), run.origin.x + ink.right() + 1,
+                         run.origin.y + ink.bottom() + 1);
     if (run.clip != nullptr) text.bounds &= Around(run.clip->left, run.clip->top, run.clip->right, run.clip->bottom);
     draws_->push_back(std::move(text));
 }

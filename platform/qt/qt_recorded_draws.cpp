@@ -74,6 +74,19 @@ bool SameStart(const DrawSnapshot& before, const DrawSnapshot& after) {
            first.colorref == next.colorref && first.rect == next.rect;
 }
 
+// The glyphs of a text shaped when it was first drawn; the same pixels as drawing its characters.
+void PaintGlyphs(QPainter& painter, const RecordedDraw& draw) {
+    if (draw.clipped && (draw.rect.right <= draw.rect.left || draw.rect.bottom <= draw.rect.top)) return;
+    painter.save();
+    if (draw.clipped)
+        painter.setClipRect(
+            QRect(draw.rect.left, draw.rect.top, draw.rect.right - draw.rect.left, draw.rect.bottom - draw.rect.top));
+    painter.setPen(ColorOf(draw.colorref));
+    const QPointF top(draw.from.x, draw.from.y - draw.shaped->ascent);
+    for (const QGlyphRun& run : draw.shaped->glyphs) painter.drawGlyphRun(top, run);
+    painter.restore();
+}
+
 }  // namespace
 
 QRegion ChangedArea(const DrawSnapshot& before, const DrawSnapshot& after) {
@@ -101,6 +114,10 @@ void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begi
             PaintLine(painter, draw.from, draw.to, draw.penWidth, draw.colorref);
             break;
         case RecordedDraw::Kind::Text: {
+            if (draw.shaped != nullptr && !draw.shaped->glyphs.isEmpty()) {
+                PaintGlyphs(painter, draw);
+                break;
+            }
             TextRun run;
             run.origin = draw.from;
             run.colorref = draw.colorref;

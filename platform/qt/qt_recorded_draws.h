@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_measured_texts.h"
 
 class QPainter;
 
@@ -30,6 +31,7 @@ struct RecordedDraw {
     bool clipped = false;
     QFont font;
     QString characters;
+    std::shared_ptr<const QtMeasuredTexts::Shaped> shaped;  // Text: its glyphs, shaped once
     QRect bounds;  // no pixel it paints lies outside, in device-independent pixels
 };
 
