@@ -32,6 +32,7 @@ test_packages=(
   strace                              # proving that no database file is written; what a configure looks at
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
+  appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type
 )
 
 list=no
