@@ -79,13 +79,21 @@ dpkg-deb -e "$deb" "$work/control"
 kinlook="$work/root/usr/bin/kinlook"
 [ -x "$kinlook" ] || fail "no /usr/bin/kinlook in the package"
 
-# The unpacked kinlook-export draws the sample's chart, offscreen.
-QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/kinlook-export" "$source/examples/sample" --png "$work/chart.png" \
-  >"$work/export.log" 2>&1 || { cat "$work/export.log" >&2; fail "the installed kinlook-export --png failed"; }
+# The unpacked kinlook-export, offscreen, writes the sample's chart and GEDCOM file, the same as the
+# build's own kinlook-export writes them.
+for output in png:chart.png gedcom:family.ged; do
+  option=${output%%:*} file=${output#*:}
+  QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/kinlook-export" "$source/examples/sample" "--$option" "$work/$file" \
+    >"$work/export.log" 2>&1 || { cat "$work/export.log" >&2; fail "the installed kinlook-export --$option failed"; }
+  QT_QPA_PLATFORM=offscreen "$build/tools/kinlook-export" "$source/examples/sample" "--$option" "$work/built-$file" \
+    >"$work/export.log" 2>&1 || { cat "$work/export.log" >&2; fail "the build's kinlook-export --$option failed"; }
+  cmp -s "$work/$file" "$work/built-$file" || fail "the installed kinlook-export --$option writes another $file"
+done
 [ "$(identify -format '%m %wx%h' "$work/chart.png")" = "PNG 1024x768" ] || fail "the installed kinlook-export wrote no 1024x768 PNG"
 read -r darkest lightest < <(convert "$work/chart.png" -colorspace Gray -format '%[fx:minima] %[fx:maxima]\n' info:)
 awk -v d="$darkest" -v l="$lightest" 'BEGIN { exit !(d < 0.3 && l > 0.99) }' ||
   fail "the installed kinlook-export's chart is blank (darkest $darkest, lightest $lightest)"
+grep -q '^0 @I1@ INDI' "$work/family.ged" || fail "the installed kinlook-export's GEDCOM file holds no RIN 1"
 
 (cd "$work" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
 viewer_pid=$!
