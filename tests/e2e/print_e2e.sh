@@ -2,7 +2,10 @@
 # Print, Pedigree end to end: the real viewer under its own Xvfb, driven with xdotool, printing on a
 # private print service (tests/e2e/cups_service.sh) whose cups-pdf queue "PDF" is the default printer.
 #
-#   print_e2e.sh MODE KINLOOK PRINT_PAGE_CHECK PRINT_DEVICE_CAPS PRINT_SERVICE_PROXY KINLOOK_EXPORT SAMPLE_DIR
+#   print_e2e.sh MODE KINLOOK KINLOOK_EXPORT HELPERS SAMPLE_DIR
+#
+# HELPERS is the folder of the test programs print_page_check, print_device_caps,
+# print_service_proxy and print_abort_check.
 #
 #   pages           With the sample database open, Print, Pedigree makes exactly one job on the
 #                   default queue, whose PDF is one page of the queue's paper with the connecting
@@ -18,6 +21,9 @@
 #                   Enter and Escape each end the printing dialog at once and leave the window
 #                   usable; after the service resumes the job is cancelled there and nothing is
 #                   printed.
+#   abort           Jobs whose abort procedure says stop at its first call, its second, and so on,
+#                   until one completes: every abandoned page end fails, every abandoned job that
+#                   reached the service is cancelled there, and only the completed one is printed.
 #   jobs            Two jobs print two pages; the document the service received is the page that
 #                   kinlook-export --pdf writes, text for text at the same positions; a queue that
 #                   rejects jobs gets none, prints nothing, and no message shows.
@@ -27,11 +33,12 @@ set -euo pipefail
 
 mode=$1
 kinlook=$(realpath "$2")
-page_check=$(realpath "$3")
-device_caps=$(realpath "$4")
-proxy=$(realpath "$5")
-export_tool=$(realpath "$6")
-sample=$(realpath "$7")
+export_tool=$(realpath "$3")
+page_check=$(realpath "$4/print_page_check")
+device_caps=$(realpath "$4/print_device_caps")
+proxy=$(realpath "$4/print_service_proxy")
+abort_check=$(realpath "$4/print_abort_check")
+sample=$(realpath "$5")
 # shellcheck source=display_session.sh
 source "$(dirname "$0")/display_session.sh"
 # shellcheck source=viewer_input.sh
@@ -357,6 +364,26 @@ two_jobs_and_a_refused_one() {
   stop_print_service
 }
 
+# Abandons a job at each call of its abort procedure in turn (print_abort_check).
+abandon_at_each_call() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  print_server=$CUPS_SERVER
+  write_get_jobs_test
+  QT_QPA_PLATFORM=offscreen "$abort_check" >"$work/abort.log" 2>"$work/abort.err" ||
+    { cat "$work/abort.log" "$work/abort.err" >&2; fail "an abandoned job did not end as abandoned"; }
+  wait_for_print_queue_empty || fail "jobs stayed on the service"
+  local states
+  states=$(job_states)
+  # The first calls come while the page is written, before any job exists; later ones between the
+  # pieces of a job that exists.
+  [ "$(awk '$2 == "canceled"' <<<"$states" | grep -c .)" -ge 2 ] ||
+    { cat "$work/abort.log" >&2; fail "no abandoned job reached the service: $states"; }
+  [ "$(awk '$2 != "canceled"' <<<"$states")" = "$(tail -n 1 <<<"$states" | awk '{ print $1, "completed" }')" ] ||
+    fail "the jobs are not all cancelled but the last, completed: $states"
+  [ "$(printed_pdfs)" -eq 1 ] || fail "abandoned jobs printed: $(printed_pdfs) PDFs"
+  stop_print_service
+}
+
 case "$mode" in
   pages)
     print_page_on A4 ""
@@ -380,6 +407,9 @@ case "$mode" in
     ;;
   stalled)
     for how in button Return Escape; do cancel_while_stalled "$how"; done
+    ;;
+  abort)
+    abandon_at_each_call
     ;;
   jobs)
     two_jobs_and_a_refused_one
