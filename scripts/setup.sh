@@ -8,11 +8,13 @@ packages=(
   libgtest-dev libgmock-dev           # unit tests
   libbenchmark-dev                    # benchmarks
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, print support, SVG icons)
+  libcups2-dev                        # print jobs handed to the print service through libcups
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   libx11-dev                          # the end-to-end probe: a window manager's close request
   poppler-utils                       # reading PDF pages back in tests
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
+  cups-ipp-utils                      # ipptool: the printing tests read the jobs' states from the service
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written
   clang libclang-rt-14-dev            # fuzz targets
