@@ -4,10 +4,11 @@
 
 #include <memory>
 
-#include "platform/dir_list.h"
+#include "platform/dialogs/dir_list.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "tests/platform/dialogs/temp_tree.h"
 #include "tests/platform/dialogs/test_templates.h"
 

@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 #include "platform/qt/install.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "tests/platform/dialogs/temp_tree.h"
 #include "tests/platform/dialogs/test_templates.h"
 

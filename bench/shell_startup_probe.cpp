@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/qt/install.h"
-#include "platform/resources.h"
-#include "platform/user.h"
+#include "platform/user/resources.h"
+#include "platform/user/user.h"
 #include "resources/resource_table.h"
 #include "shell/kinlook.h"
 

@@ -16,8 +16,8 @@
 #include "chart/layout_math.h"
 #include "chart/status_line.h"
 #include "data/pedigree_table.h"
-#include "platform/gdi.h"
-#include "platform/user.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "text/display_vars.h"
 

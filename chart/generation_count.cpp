@@ -1,7 +1,7 @@
 #include "chart/generation_count.h"
 
 #include "chart/layout_math.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 namespace {
 const char szReferenceText[] = "Quellenbrockart";

@@ -4,8 +4,8 @@
 
 #include "chart/chart_layout.h"
 #include "chart/status_line.h"
-#include "platform/gdi.h"
-#include "platform/user.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 
 namespace {
 

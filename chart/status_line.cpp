@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 void DrawStatusLine(HDC hdc, int16_t iSeparatorY, const RECT* r, const char* text) {
     MoveTo(hdc, 0, iSeparatorY);

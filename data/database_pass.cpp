@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/kernel.h"
+#include "platform/kernel/kernel.h"
 #include "shell/view_state.h"
 
 int16_t hINDIV2 = -1;

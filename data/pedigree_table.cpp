@@ -6,7 +6,7 @@
 #include "data/field_read.h"
 #include "data/paf_layout.h"
 #include "data/record_access.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 
 TAFEL_INDIVIDUAL TafelIndividual[TAFEL_SLOTS];

@@ -10,7 +10,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_pedigree.h"
 #include "fuzz/scratch_directory.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"

@@ -7,7 +7,8 @@
 
 #include "dialogs/dialog_procs.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/hardening/headless_program.h"
 

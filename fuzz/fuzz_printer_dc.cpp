@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/gdi.h"
-#include "platform/gdi_counts.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/counts.h"
 #include "platform/headless/headless_drawing_backend.h"
 #include "print/print_job.h"
 

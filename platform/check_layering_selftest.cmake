@@ -1,6 +1,14 @@
-# Shows that the layering check catches a Qt include in the program: writes such a tree and checks it.
-set(ROOT ${WORK_DIR}/layering_tree)
+# Shows that the layering check catches each kind of wrong include: writes a tree with one offender (CASE)
+# beside sources that keep the rules, and runs the check on it.
+set(ROOT ${WORK_DIR}/layering_tree_${CASE})
 file(REMOVE_RECURSE ${ROOT})
-file(WRITE ${ROOT}/chart/paint.cpp "#include <QPainter>\n")
-file(WRITE ${ROOT}/platform/qt/image.cpp "#include <QImage>\n")
+file(WRITE ${ROOT}/platform/qt/image.cpp "#include <QImage>\n#include <qstring.h>\n")
+file(WRITE ${ROOT}/platform/user/paint.cpp "#include \"platform/gdi/gdi.h\"\n#include \"platform/win_types.h\"\n")
+if(CASE STREQUAL "qt_in_program")
+  file(WRITE ${ROOT}/chart/paint.cpp "#include <QPainter>\n")
+elseif(CASE STREQUAL "lowercase_qt")
+  file(WRITE ${ROOT}/text/fit.cpp "#include <qstring.h>\n")
+elseif(CASE STREQUAL "gdi_includes_user")
+  file(WRITE ${ROOT}/platform/gdi/lines.cpp "#include \"platform/user/user.h\"\n")
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/check_layering.cmake)

@@ -1,9 +1,9 @@
 // Everything the program calls of its platform.
 #pragma once
 
-#include "platform/dos_drive.h"
-#include "platform/gdi.h"
-#include "platform/kernel.h"
-#include "platform/resources.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/resources.h"
+#include "platform/user/user.h"
 #include "platform/win_types.h"

@@ -1,7 +1,7 @@
 // The printed page as a PDF file, for the export tool: the same page on the "PDF" page writer.
 #include "print/pdf_page.h"
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "print/print_page.h"
 
 int16_t PrintPageToPdf(const char* path) {

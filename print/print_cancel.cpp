@@ -1,5 +1,6 @@
 // Cancelling a print job: the printing dialog and the abort procedure that keeps messages flowing.
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 
 BOOL PRINTDLGPROC(HWND hDlg, UINT messg, WPARAM /*wParam*/, LPARAM /*lParam*/) {

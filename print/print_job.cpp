@@ -1,9 +1,10 @@
 // Print, Pedigree: one page on the default printer while a modeless dialog offers Cancel.
 #include "print/print_job.h"
 
-#include "platform/gdi.h"
-#include "platform/kernel.h"
-#include "platform/user.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/kernel.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "print/print_page.h"
 #include "shell/view_state.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/pedigree_table.h"
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "text/display_person_name.h"
 #include "text/display_vars.h"
 

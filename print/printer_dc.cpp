@@ -1,8 +1,9 @@
 // The default printer: [windows] device of the system profile, "device,driver,port".
 #include <cstring>
 
-#include "platform/gdi.h"
-#include "platform/kernel.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 
 namespace {

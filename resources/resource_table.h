@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/resources.h"
+#include "platform/user/resources.h"
 
 const RESOURCE_TABLE* KinlookResources();
 

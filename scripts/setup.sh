@@ -11,6 +11,7 @@ packages=(
   libcups2-dev                        # print jobs handed to the print service through libcups
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
+  openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   libx11-dev                          # the end-to-end probe: a window manager's close request
   poppler-utils                       # reading PDF pages back in tests
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue

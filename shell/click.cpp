@@ -1,6 +1,6 @@
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"
 

@@ -2,8 +2,9 @@
 
 #include "data/pedigree_table.h"
 #include "dialogs/dialog_procs.h"
-#include "platform/kernel.h"
-#include "platform/user.h"
+#include "platform/kernel/kernel.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/view_state.h"
 

@@ -1,6 +1,6 @@
 // The process entry of the viewer: its resources, the Qt back end, then the program.
 #include "platform/qt/install.h"
-#include "platform/resources.h"
+#include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "shell/kinlook.h"
 

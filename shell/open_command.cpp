@@ -2,8 +2,9 @@
 #include <unistd.h>
 
 #include "data/pedigree_table.h"
-#include "platform/dos_drive.h"
-#include "platform/user.h"
+#include "platform/kernel/kernel.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"
 

@@ -1,5 +1,5 @@
-#include "platform/gdi.h"
-#include "platform/user.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 #include "resources/resource_names.h"
 #include "shell/kinlook.h"
 #include "shell/view_state.h"

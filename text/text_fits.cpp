@@ -1,6 +1,6 @@
 #include "text/text_fits.h"
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 
 bool TextFits(HDC hdc, int16_t iTempWidth, const std::string& text) {
     const auto count = static_cast<int16_t>(text.size());  // display texts are at most 80 characters

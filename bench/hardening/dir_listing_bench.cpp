@@ -7,7 +7,8 @@
 #include <fstream>
 
 #include "dialogs/dialog_procs.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/scratch_tree.h"
 

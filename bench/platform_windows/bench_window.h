@@ -1,8 +1,8 @@
 // The window both benchmarks repaint: 1280 x 800, erased white, painted by validating.
 #pragma once
 
-#include "platform/gdi.h"
-#include "platform/user.h"
+#include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 
 inline LRESULT BenchPaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);

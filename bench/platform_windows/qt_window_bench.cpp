@@ -8,7 +8,7 @@
 
 #include "bench/platform_windows/bench_window.h"
 #include "platform/qt/install.h"
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "data/pedigree_table.h"
-#include "platform/device_context.h"
-#include "platform/gdi.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_surface.h"
 #include "text/display_vars.h"
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::headless {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_surface.h"
-#include "platform/print_device.h"
+#include "platform/gdi/print_device.h"
 
 namespace platform::headless {
 

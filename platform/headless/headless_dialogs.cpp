@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 
-#include "platform/dialog_input.h"
-#include "platform/dialog_state.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/dialogs/dialog_input.h"
+#include "platform/dialogs/dialog_state.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 
 namespace platform::headless {
 

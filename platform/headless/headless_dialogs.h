@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialog_backend.h"
+#include "platform/dialogs/dialog_backend.h"
 #include "platform/headless/headless_windows.h"
 
 namespace platform::headless {

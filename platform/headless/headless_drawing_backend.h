@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawing_backend.h"
+#include "platform/gdi/drawing_backend.h"
 #include "platform/headless/fake_printer.h"
 
 namespace platform::headless {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/headless/drawing_log.h"
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::headless {
 

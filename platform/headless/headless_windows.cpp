@@ -3,11 +3,10 @@
 #include <utility>
 
 #include "platform/headless/headless_surface.h"
-#include "platform/menu_model.h"
-#include "platform/menu_text.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
-#include "platform/window_system.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
+#include "platform/user/window_system.h"
 
 namespace platform::headless {
 namespace {

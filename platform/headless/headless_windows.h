@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/headless/drawing_log.h"
-#include "platform/window_backend.h"
+#include "platform/user/window_backend.h"
 
 namespace platform::headless {
 

@@ -1,6 +1,6 @@
 #include "platform/headless/install.h"
 
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
 
 namespace platform::headless {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "platform/dialog_input.h"
+#include "platform/dialogs/dialog_input.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_control_widgets.h"
 #include "platform/qt/qt_window_backend.h"

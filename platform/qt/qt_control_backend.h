@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/dialog_backend.h"
+#include "platform/dialogs/dialog_backend.h"
 #include "platform/qt/qt_dialog_panel.h"
 
 namespace platform::qt {

@@ -12,7 +12,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "platform/dialog_input.h"
+#include "platform/dialogs/dialog_input.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_control_text.h"
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "platform/dialog_backend.h"
+#include "platform/dialogs/dialog_backend.h"
 
 namespace platform::qt {
 

@@ -4,7 +4,7 @@
 
 #include "platform/qt/qt_control_backend.h"
 #include "platform/qt/qt_window_backend.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 
 namespace platform::qt {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 #include "platform/win_types.h"
 
 namespace platform::qt {

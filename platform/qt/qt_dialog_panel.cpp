@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "platform/dialog_input.h"
+#include "platform/dialogs/dialog_input.h"
 
 namespace platform::qt {
 namespace {

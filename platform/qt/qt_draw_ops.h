@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 class QFont;
 class QPainter;

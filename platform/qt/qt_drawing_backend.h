@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/drawing_backend.h"
+#include "platform/gdi/drawing_backend.h"
 
 // Makes the process's QApplication if there is none yet.
 std::shared_ptr<platform::DrawingBackend> MakeQtDrawingBackend();

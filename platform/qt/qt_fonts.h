@@ -8,7 +8,7 @@
 #include <QFontMetrics>
 
 #include "platform/qt/qt_measured_texts.h"
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 class QPaintDevice;
 

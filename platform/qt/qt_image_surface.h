@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "platform/qt/qt_fonts.h"
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::qt {
 

@@ -5,10 +5,10 @@
 
 #include <QEvent>
 
-#include "platform/menu_model.h"
+#include "platform/user/menu_model.h"
 #include "platform/qt/cp1252.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 
 namespace platform::qt {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/print_device.h"
+#include "platform/gdi/print_device.h"
 
 namespace platform::qt {
 

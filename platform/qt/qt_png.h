@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 namespace platform::qt {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/print_device.h"
+#include "platform/gdi/print_device.h"
 #include "platform/qt/qt_print_page.h"
 #include "platform/qt/qt_print_target.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/qt/qt_fonts.h"
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 class QPaintDevice;
 class QPainter;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/print_device.h"
+#include "platform/gdi/print_device.h"
 #include "platform/qt/qt_cups_connection.h"
 #include "platform/qt/qt_page_writer.h"
 #include "platform/qt/qt_print_page.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/print_device.h"
+#include "platform/gdi/print_device.h"
 
 namespace platform::qt {
 

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_window_backend.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -8,6 +10,24 @@
 #include "platform/qt/qt_image_surface.h"
 
 namespace platform::qt {
+namespace {
+
+// A dialog's template position counts from its owner's client area, as on the classic desktop; the
+// dialog is moved back onto the screen where that would leave part of it off.
+QPoint DialogPosition(QtWindowFrame& owner, const QWidget& dialog, QPoint templatePosition) {
+    QPoint position = owner.client().mapToGlobal(QPoint(0, 0)) + templatePosition;
+    const QScreen* screen = owner.screen() != nullptr ? owner.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return position;
+    const QRect area = screen->availableGeometry();
+    // The dialog's decorations are not known before it is shown: the owner's stand in for them.
+    const QSize decorations = owner.frameGeometry().size() - owner.geometry().size();
+    const QSize size = dialog.size() + decorations;
+    position.setX(std::max(area.left(), std::min(position.x(), area.right() + 1 - size.width())));
+    position.setY(std::max(area.top(), std::min(position.y(), area.bottom() + 1 - size.height())));
+    return position;
+}
+
+}  // namespace
 
 QtWindowBackend::QtWindowBackend() = default;
 
@@ -30,10 +50,9 @@ ScreenArea QtWindowBackend::screen() {
 
 ClientSize QtWindowBackend::createFrame(HWND hwnd, const FrameSpec& frameSpec) {
     auto created = std::make_unique<QtWindowFrame>(hwnd, frameSpec, events_);
-    if (const QtWindowFrame* owner = frame(frameSpec.owner); owner != nullptr && frameSpec.kind == FrameKind::Dialog) {
-        // Dialogs come up over the middle of their owner.
-        const QPoint centre = owner->geometry().center();
-        created->move(centre.x() - frameSpec.width / 2, centre.y() - frameSpec.height / 2);
+    if (QtWindowFrame* owner = frame(frameSpec.owner); owner != nullptr && frameSpec.kind == FrameKind::Dialog) {
+        created->setOwnerFrame(owner);
+        created->move(DialogPosition(*owner, *created, QPoint(frameSpec.x, frameSpec.y)));
     }
     const ClientSize size = created->clientSize();
     frames_[hwnd] = std::move(created);

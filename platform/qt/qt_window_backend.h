@@ -8,7 +8,7 @@
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_window_frame.h"
-#include "platform/window_backend.h"
+#include "platform/user/window_backend.h"
 
 namespace platform::qt {
 

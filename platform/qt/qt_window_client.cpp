@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "platform/window_input.h"
+#include "platform/user/window_input.h"
 
 namespace platform::qt {
 

@@ -1,12 +1,14 @@
 #include "platform/qt/qt_window_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_window_icon.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 
 namespace platform::qt {
 namespace {
@@ -75,11 +77,36 @@ void QtWindowFrame::applyWindowFlags() {
     if (wasVisible) showActivated();
 }
 
+void QtWindowFrame::applyOwnership() {
+    if (kind_ != FrameKind::Dialog || ownerFrame_ == nullptr) return;
+    // A window manager keeps a transient window above the window it is transient for; the native
+    // window is made here, as new window flags may have made it anew.
+    ownerFrame_->winId();
+    winId();
+    windowHandle()->setTransientParent(ownerFrame_->windowHandle());
+    // Modality changes only while hidden; the window manager learns it when the frame is mapped.
+    if (!isVisible()) setWindowModality(ownerFrame_->isEnabled() ? Qt::NonModal : Qt::WindowModal);
+}
+
 void QtWindowFrame::showActivated() {
+    applyOwnership();
     show();
     raise();
     // Without a window manager nothing gives a new frame the focus.
     activateWindow();
+}
+
+void QtWindowFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || isEnabled()) return;
+    // A disabled frame that a window manager activates (a click on it) hands the focus on to the
+    // dialog shown over it, as the classic desktop does, so that keys reach the dialog.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = dynamic_cast<QtWindowFrame*>(widget);
+        if (dialog == nullptr || dialog->ownerFrame_ != this || !dialog->isVisible()) continue;
+        QMetaObject::invokeMethod(dialog, [dialog] { dialog->showActivated(); }, Qt::QueuedConnection);
+        return;
+    }
 }
 
 void QtWindowFrame::closeEvent(QCloseEvent* event) {

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_menu_bar.h"
 #include "platform/qt/qt_window_client.h"
-#include "platform/window_backend.h"
+#include "platform/user/window_backend.h"
 
 namespace platform::qt {
 
@@ -29,12 +30,17 @@ public:
     // Single-byte text shown as Windows-1252, exactly as given.
     void setLiteralTitle(std::string_view title);
     void showActivated();
+    // A dialog frame's owner: the frame stays above it, and while the owner is disabled when the
+    // dialog comes up, the dialog is modal to it.
+    void setOwnerFrame(QtWindowFrame* ownerFrame) { ownerFrame_ = ownerFrame; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyWindowFlags();
+    void applyOwnership();
 
     HWND hwnd_;
     HWND owner_;
@@ -43,6 +49,7 @@ private:
     QtWindowClient* client_;  // owned by the frame as its central widget
     std::unique_ptr<QtMenuBar> menus_;
     bool closeOffered_;
+    QPointer<QtWindowFrame> ownerFrame_;  // a frame is not owned by its owner: the backend holds both
 };
 
 }  // namespace platform::qt

@@ -7,7 +7,7 @@
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
 #include "platform/headless/drawing_log.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 

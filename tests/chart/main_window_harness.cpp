@@ -5,9 +5,9 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/resources.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/resources.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 #include "resources/resource_table.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "chart/menu_help.h"
-#include "platform/menu_model.h"
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 #include "tests/chart/main_window_harness.h"
 
 namespace kinlook_test {

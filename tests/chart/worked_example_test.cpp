@@ -8,8 +8,8 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/cursor.h"
-#include "platform/gdi_counts.h"
+#include "platform/user/cursor.h"
+#include "platform/gdi/counts.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 

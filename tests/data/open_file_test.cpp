@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/kernel.h"
+#include "platform/kernel/kernel.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/cursor.h"
-#include "platform/user.h"
+#include "platform/user/cursor.h"
+#include "platform/user/user.h"
 #include "tests/data/database_test.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "data/record_stream.h"
-#include "platform/kernel.h"
+#include "platform/kernel/kernel.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

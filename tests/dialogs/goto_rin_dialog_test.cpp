@@ -1,5 +1,5 @@
 #include "dialogs/dialog_procs.h"
-#include "platform/dialog_input.h"
+#include "platform/dialogs/dialog_input.h"
 #include "shell/view_state.h"
 #include "tests/dialogs/program_dialog_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "dialogs/dialog_procs.h"
-#include "platform/kernel.h"
+#include "platform/kernel/kernel.h"
 #include "shell/view_state.h"
 #include "tests/dialogs/program_dialog_fixture.h"
 #include "tests/platform/dialogs/temp_tree.h"

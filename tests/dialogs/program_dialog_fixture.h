@@ -9,7 +9,8 @@
 
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 
 class ProgramDialogTest : public ::testing::Test {
 protected:

@@ -36,7 +36,7 @@ expect_stays() {
   xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || fail "$2"
 }
 dialog_origin() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  window_geometry "$1"
   dx=$X
   dy=$Y
 }

@@ -2,14 +2,18 @@
 // same back end and fonts as the viewer's, their controls measured, printed as shell assignments.
 //
 //   dialogs_layout   prints open_row_x, open_row_y (the first directory entry's centre), open_row_step,
-//                    about_ok_x, about_ok_y, all relative to the dialog frame's top left
+//                    about_ok_x, about_ok_y, all relative to the dialog frame's top left;
+//                    open_at_x, open_at_y, about_at_x, about_at_y, goto_at_x, goto_at_y: each
+//                    template's position in pixels, which counts from the owner's client area
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "platform/dialog_units.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_dialog_geometry.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "resources/resource_table.h"
 
 namespace {
@@ -18,6 +22,15 @@ BOOL LayoutProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITD
 
 int CentreX(const platform::DeviceRect& r) { return (r.left + r.right) / 2; }
 int CentreY(const platform::DeviceRect& r) { return (r.top + r.bottom) / 2; }
+
+bool PrintTemplatePosition(const char* name, const char* prefix) {
+    const DIALOG_RESOURCE* dialog = FindDialogResource(name);
+    if (dialog == nullptr) return false;
+    const platform::DeviceRect at =
+        platform::DialogRectToPixels(platform::SystemDialogBaseUnits(), dialog->x, dialog->y, dialog->cx, dialog->cy);
+    std::printf("%s_at_x=%d\n%s_at_y=%d\n", prefix, at.left, prefix, at.top);
+    return true;
+}
 
 }  // namespace
 
@@ -37,5 +50,7 @@ int main() {
     std::printf("open_row_x=%d\nopen_row_y=%d\nopen_row_step=%d\n", CentreX(*first), CentreY(*first),
                 CentreY(*second) - CentreY(*first));
     std::printf("about_ok_x=%d\nabout_ok_y=%d\n", CentreX(*ok), CentreY(*ok));
-    return 0;
+    const bool placed = PrintTemplatePosition("OPEN", "open") && PrintTemplatePosition("ABOUT", "about") &&
+                        PrintTemplatePosition("GOTO_RIN", "goto");
+    return placed ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 # started.
 # wait_for_viewer_window: waits for the visible main window of the viewer whose process is
 # $viewer_pid, and sets window and frame ("X Y WIDTH HEIGHT" of its frame).
+# window_geometry WINDOW: sets X, Y, WIDTH and HEIGHT of the window's own area on the screen (inside
+# a window manager's decorations, where there is one).
 
 stop_display_session() {
   [ -n "${viewer_pid:-}" ] && kill "$viewer_pid" 2>/dev/null || true
@@ -51,6 +53,17 @@ wait_for_viewer_window() {
     sleep 0.05
   done
   [ -n "$window" ] || { echo "no window of the viewer" >&2; return 1; }
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  window_geometry "$window"
   frame="$X $Y $WIDTH $HEIGHT"
+}
+
+# xdotool counts a reparenting window manager's decorations twice; xwininfo's absolute corner is the
+# window's own, with or without one.
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$1") || return 1
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "platform/qt/install.h"
 #include "print/print_job.h"
 #include "print/print_page.h"

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/gdi.h"
-#include "platform/kernel.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
 #include "platform/qt/install.h"
 #include "print/print_job.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/drawing_backend.h"
+#include "platform/gdi/drawing_backend.h"
 #include "platform/headless/fake_printer.h"
 
 namespace hardening {

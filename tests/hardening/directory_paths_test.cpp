@@ -9,7 +9,8 @@
 
 #include "data/pedigree_table.h"
 #include "dialogs/dialog_procs.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"
 #include "tests/hardening/database_fixture.h"

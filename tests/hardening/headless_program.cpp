@@ -1,7 +1,7 @@
 #include "tests/hardening/headless_program.h"
 
-#include "platform/user.h"
-#include "platform/window_input.h"
+#include "platform/user/user.h"
+#include "platform/user/window_input.h"
 #include "resources/resource_table.h"
 #include "shell/kinlook.h"
 

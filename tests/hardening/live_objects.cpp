@@ -1,6 +1,6 @@
 #include "tests/hardening/live_objects.h"
 
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
 
 namespace hardening {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <ostream>
 
-#include "platform/gdi_counts.h"
+#include "platform/gdi/counts.h"
 
 namespace hardening {
 

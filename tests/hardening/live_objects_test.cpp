@@ -10,8 +10,8 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/drawing_backend.h"
-#include "platform/user.h"
+#include "platform/gdi/drawing_backend.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"

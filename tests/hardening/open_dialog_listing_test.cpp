@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "dialogs/dialog_procs.h"
-#include "platform/user.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/scratch_tree.h"

@@ -8,7 +8,7 @@
 
 #include "data/pedigree_table.h"
 #include "platform/headless/drawing_log.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/gdi.h"
-#include "platform/gdi_counts.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/counts.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 #include "resources/resource_table.h"
 #include "shell/view_state.h"

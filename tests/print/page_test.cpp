@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/gdi.h"
-#include "platform/gdi_counts.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/counts.h"
 #include "platform/headless/headless_drawing_backend.h"
 #include "print/print_page.h"
 

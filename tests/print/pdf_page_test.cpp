@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/pedigree_table.h"
-#include "platform/drawing_backend.h"
+#include "platform/gdi/drawing_backend.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "print/pdf_page.h"
 

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_drawing_backend.h"
-#include "platform/kernel.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/pedigree_table.h"
-#include "platform/user.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 #include "tests/shell/family_fixture.h"

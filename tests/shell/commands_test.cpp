@@ -7,8 +7,8 @@
 
 #include "chart/chart_layout.h"
 #include "platform/headless/drawing_log.h"
-#include "platform/menu_model.h"
-#include "platform/user.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 

@@ -9,8 +9,8 @@
 
 #include "data/pedigree_table.h"
 #include "platform/headless/headless_dialogs.h"
-#include "platform/menu_model.h"
-#include "platform/user.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 #include "tests/shell/family_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/menu_model.h"
-#include "platform/resources.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "tests/chart/main_window_harness.h"
 

@@ -1,8 +1,8 @@
 // The program entry: its message loop runs until the window is destroyed and returns 0.
 #include <gtest/gtest.h>
 
-#include "platform/user.h"
-#include "platform/window_table.h"
+#include "platform/user/user.h"
+#include "platform/user/window_table.h"
 #include "shell/kinlook.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"

@@ -234,7 +234,7 @@ TEST(ExportOutputs, NeverWritesOverADatabaseFile) {
                                      "--pdf " + (dir.path() / ".." / dir.path().filename() / "MARR2.DAT").string()}) {
         const ExportRun run = Export(dir.path().string() + " " + output);
         EXPECT_EQ(run.status, 1) << output;
-        EXPECT_NE(run.err.find("it is a file of the database"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("that is the name of a database file"), std::string::npos) << run.err;
     }
     EXPECT_EQ(ReadBytes(dir.path() / "MARR2.DAT"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 3);

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "chart/generation_count.h"
-#include "platform/device_context.h"
-#include "platform/drawing_backend.h"
-#include "platform/gdi.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"

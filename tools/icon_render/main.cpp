@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/qt/qt_png.h"
-#include "tools/common/replace_file.h"
+#include "tools/common/output_file.h"
 
 namespace {
 int Fail(const std::string& message) {
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> svg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<uint8_t> png = platform::qt::RenderSvgPng(svg, size);
     if (png.empty()) return Fail(std::string("no SVG image in \"") + argv[1] + "\"");
-    if (std::string reason = ReplaceFile(argv[3], png); !reason.empty())
-        return Fail(std::string("cannot write \"") + argv[3] + "\": " + reason);
-    return 0;
+    std::string failure;
+    const OutputFile output = NameOutputFile(argv[3], failure);
+    if (failure.empty()) failure = WriteOutputFile(output, png);
+    return failure.empty() ? 0 : Fail(failure);
 }

@@ -5,8 +5,8 @@
 #include "shell/commands.h"
 #include "shell/kinlook.h"
 #include "shell/view_state.h"
+#include "tools/common/output_file.h"
 #include "tools/kinlook_export/offscreen_windows.h"
-#include "tools/common/replace_file.h"
 #include "tools/kinlook_export/toolkit.h"
 
 namespace {
@@ -27,7 +27,5 @@ std::string WriteChartPng(const ExportOptions& options) {
 
     const std::vector<uint8_t> png = WindowImagePng(hwnd);
     if (png.empty()) return "cannot make the chart's image";
-    if (std::string reason = ReplaceFile(options.outputPath, png); !reason.empty())
-        return "cannot write \"" + options.outputFile + "\": " + reason;
-    return {};
+    return WriteOutputFile(options.destination, png);
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/device_context.h"
-#include "platform/drawing_backend.h"
-#include "platform/gdi.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing_backend.h"
+#include "platform/gdi/gdi.h"
 #include "text/display_vars.h"
 #include "tools/kinlook_export/toolkit.h"
 

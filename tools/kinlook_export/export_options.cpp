@@ -1,7 +1,10 @@
 #include "tools/kinlook_export/export_options.h"
 
+#include <getopt.h>
+
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -119,12 +122,6 @@ constexpr OptionRow kOptions[] = {
     {"--version", false, kAnyOutput, SetVersion},
 };
 
-const OptionRow* FindOption(std::string_view name) {
-    for (const OptionRow& row : kOptions)
-        if (name == row.name) return &row;
-    return nullptr;
-}
-
 const char* OutputName(ExportOutput output) {
     switch (output) {
         case ExportOutput::List: return "--list";
@@ -149,33 +146,39 @@ std::string CheckSettingsFitOutput(const ExportOptions& o, const std::vector<con
 }  // namespace
 
 ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
+    constexpr int kFirstValue = 256;  // getopt_long's value of row k is kFirstValue + k; no short options
+    constexpr size_t kRows = std::size(kOptions);
+    option longOptions[kRows + 1] = {};
+    for (size_t k = 0; k < kRows; k++)
+        longOptions[k] = {kOptions[k].name + 2, kOptions[k].takesValue ? required_argument : no_argument, nullptr,
+                          kFirstValue + static_cast<int>(k)};
+    // getopt_long reorders the pointers (never the strings), so it works on a copy of them.
+    std::vector<char*> args;
+    for (int i = 0; i < argc; i++) args.push_back(const_cast<char*>(argv[i]));
+    args.push_back(nullptr);
+
     ParsedArguments parsed;
     std::vector<const OptionRow*> given;
-    for (int i = 1; i < argc; i++) {
-        std::string_view arg = argv[i];
-        if (arg.size() < 2 || arg.substr(0, 2) != "--") {
-            if (!parsed.options.directory.empty()) return {{}, "more than one directory given: " + Quoted(arg)};
-            parsed.options.directory = arg;
-            continue;
+    opterr = 0;  // the errors are this tool's own lines
+    optind = 0;  // a fresh scan
+    for (int c; (c = getopt_long(argc, args.data(), ":", longOptions, nullptr)) != -1;) {
+        if (c == ':' || c == '?') {
+            // optopt names the known option that was misused; 0 for an unknown one.
+            const bool known = optopt >= kFirstValue && optopt < kFirstValue + static_cast<int>(kRows);
+            const char* name = known ? kOptions[optopt - kFirstValue].name : nullptr;
+            if (c == ':' && known) return {{}, std::string(name) + " needs a value"};
+            if (known) return {{}, std::string(name) + " takes no value"};
+            std::string unknown = optopt > 0 ? std::string("-") + static_cast<char>(optopt) : args[optind - 1];
+            return {{}, "unknown option " + Quoted(unknown.substr(0, unknown.find('='))) + " (see --help)"};
         }
-        // --name=value and --name value are both accepted.
-        std::string_view value;
-        bool hasInlineValue = false;
-        if (const auto equals = arg.find('='); equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-            arg = arg.substr(0, equals);
-            hasInlineValue = true;
-        }
-        const OptionRow* row = FindOption(arg);
-        if (row == nullptr) return {{}, "unknown option " + Quoted(arg) + " (see --help)"};
-        if (row->takesValue && !hasInlineValue) {
-            if (i + 1 >= argc) return {{}, std::string(row->name) + " needs a value"};
-            value = argv[++i];
-        } else if (!row->takesValue && hasInlineValue) {
-            return {{}, std::string(row->name) + " takes no value"};
-        }
-        if (std::string error = row->apply(parsed.options, value); !error.empty()) return {{}, error};
+        const OptionRow* row = &kOptions[c - kFirstValue];
+        if (std::string error = row->apply(parsed.options, optarg != nullptr ? optarg : ""); !error.empty())
+            return {{}, error};
         given.push_back(row);
+    }
+    for (int i = optind; i < argc; i++) {
+        if (!parsed.options.directory.empty()) return {{}, "more than one directory given: " + Quoted(args[i])};
+        parsed.options.directory = args[i];
     }
     if (parsed.options.help || parsed.options.version) return parsed;
     if (parsed.options.directory.empty()) return {{}, "no database directory given (see --help)"};

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/common/output_file.h"
+
 enum class ExportOutput { None, List, Png, Pdf };
 
 struct ExportOptions {
@@ -14,8 +16,8 @@ struct ExportOptions {
     bool autoGenerations = false;  // the count the viewer's automatic mode chooses for the size
     int16_t width = -1;            // the listing's fitting width; -1: unfitted
     ExportOutput output = ExportOutput::None;
-    std::string outputFile;  // of --png and --pdf, as given
-    std::string outputPath;  // the same made absolute, before reading the database moves into its directory
+    std::string outputFile;   // of --png and --pdf, as given
+    OutputFile destination;   // where the output goes: standard output for --list; set before the database is read
     int clientWidth = 1024;
     int clientHeight = 768;
     double scale = 1.0;

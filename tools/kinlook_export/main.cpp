@@ -1,22 +1,23 @@
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
 // as the screen chart (PNG) or as the printed page (PDF).
-#include <strings.h>
-
+#include <csignal>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/resources.h"
-#include "print/pdf_page.h"
+#include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "shell/view_state.h"
+#include "tools/common/output_file.h"
+#include "tools/common/standard_descriptors.h"
 #include "tools/kinlook_export/chart_png.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
 #include "tools/kinlook_export/list_output.h"
+#include "tools/kinlook_export/page_pdf.h"
 #include "tools/kinlook_export/table_fill.h"
 #include "tools/kinlook_export/toolkit.h"
 
@@ -36,37 +37,24 @@ int16_t FilledGenerations(const ExportOptions& options) {
     return options.autoGenerations ? kFewestGenerations : options.generations;
 }
 
-// True when path names one of the database's own files (in any letter case): the tool reads a
-// database and must never write over it.
-bool NamesADatabaseFile(const std::string& path, const std::string& directory) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(path, error);
-    if (error) return false;
-    const fs::path database = fs::weakly_canonical(directory, error);
-    if (error || target.parent_path() != database) return false;
-    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
-        if (strcasecmp(target.filename().c_str(), name) == 0) return true;
-    return false;
-}
-
-std::string WritePagePdf(const ExportOptions& options) {
-    if (!InstallToolkitDrawing()) return kNoToolkitError;
-    if (PrintPageToPdf(options.outputPath.c_str()) != 0) return "cannot write \"" + options.outputFile + "\"";
-    return {};
-}
-
 std::string WriteList(const ExportOptions& options) {
     const std::vector<TAFEL_INDIVIDUAL> asRead(std::begin(TafelIndividual), std::end(TafelIndividual));
     if (std::string error = FillDisplayTexts(options.width, iMaxShownTafel); !error.empty()) return error;
-    WriteTafelList(stdout, asRead.data(), iMaxShownTafel);
-    return {};
+    return WriteOutputFile(options.destination, [&](std::FILE* out) {
+        WriteTafelList(out, asRead.data(), iMaxShownTafel);
+        return std::string();
+    });
+}
+
+int WriteText(const char* text) {
+    const std::string error = WriteOutputFile(StandardOutput(), {reinterpret_cast<const uint8_t*>(text), std::strlen(text)});
+    return error.empty() ? 0 : Fail(error, 1);
 }
 
 std::string WriteOutput(const ExportOptions& options) {
     switch (options.output) {
         case ExportOutput::Png: return WriteChartPng(options);
-        case ExportOutput::Pdf: return WritePagePdf(options);
+        case ExportOutput::Pdf: return WritePagePdf(options.destination);
         default: return WriteList(options);
     }
 }
@@ -74,24 +62,25 @@ std::string WriteOutput(const ExportOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A database file opened later must never become standard output.
+    if (!OpenMissingStandardDescriptors()) return 1;
+    // A reader that goes away ends the tool the usual quiet way, even if the caller ignored the signal.
+    std::signal(SIGPIPE, SIG_DFL);
+
     const ParsedArguments parsed = ParseExportArguments(argc, argv);
     if (!parsed.error.empty()) return Fail(parsed.error, 2);
     ExportOptions options = parsed.options;
-    if (options.help) {
-        std::fputs(ExportUsage(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::puts("kinlook-export " KINLOOK_VERSION);
-        return 0;
-    }
-    // Reading the database moves into its directory, as the viewer's does: the output is named from here.
+    if (options.help) return WriteText(ExportUsage());
+    if (options.version) return WriteText("kinlook-export " KINLOOK_VERSION "\n");
+
+    // Reading the database moves into its directory: the output is named from here, and refused
+    // before anything is read.
+    options.destination = StandardOutput();
     if (!options.outputFile.empty()) {
-        std::error_code error;
-        options.outputPath = std::filesystem::absolute(options.outputFile, error).string();
-        if (error) return Fail("cannot write \"" + options.outputFile + "\": " + error.message(), 1);
-        if (NamesADatabaseFile(options.outputPath, options.directory))
-            return Fail("will not write \"" + options.outputFile + "\": it is a file of the database", 1);
+        std::string error;
+        options.destination = NameOutputFile(options.outputFile, error);
+        if (!error.empty()) return Fail(error, 1);
+        if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
     }
 
     RegisterResources(KinlookResources());

@@ -2,7 +2,7 @@
 // surface at the given pixel ratio, nothing is shown and no input ever comes.
 #pragma once
 
-#include "platform/window_backend.h"
+#include "platform/user/window_backend.h"
 
 class OffscreenWindows final : public platform::WindowBackend {
 public:

@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "platform/drawing_backend.h"
+#include "platform/gdi/drawing_backend.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "platform/qt/qt_png.h"
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
 #include "tools/kinlook_export/toolkit.h"
 
 namespace {

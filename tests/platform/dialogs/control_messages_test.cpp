@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "tests/platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/control_edit.h"
-#include "platform/control_list_box.h"
+#include "platform/dialogs/control_edit.h"
+#include "platform/dialogs/control_list_box.h"
 
 using platform::EditModel;
 using platform::ListBoxModel;

@@ -1,4 +1,5 @@
 #include "tests/platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/dialogs.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/resources.h"
-#include "platform/user.h"
+#include "platform/user/resources.h"
+#include "platform/user/user.h"
 #include "tests/platform/dialogs/test_templates.h"
 
 

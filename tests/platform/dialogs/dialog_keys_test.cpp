@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/dialog_keys.h"
+#include "platform/dialogs/dialog_keys.h"
 
 using platform::DialogControl;
 

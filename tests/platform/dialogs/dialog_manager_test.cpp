@@ -1,5 +1,6 @@
 // Modal and modeless dialogs from templates, the dialog manager's keys and the frame's close.
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
+#include "platform/dialogs/dialogs.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
 
 using platform::headless::HeadlessControl;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/dialog_units.h"
+#include "platform/dialogs/dialog_units.h"
 
 TEST(DialogUnits, ConvertWithTheFontsAverageWidthAndHeight) {
     // The headless system font: 8 px wide, 16 px high. The OK button of the Open dialog.

@@ -2,8 +2,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/dos_drive.h"
-#include "platform/drives.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/drives.h"
+#include "platform/dialogs/dialogs.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
 #include "tests/platform/dialogs/temp_tree.h"
 

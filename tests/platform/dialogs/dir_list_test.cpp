@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/dir_list.h"
+#include "platform/dialogs/dir_list.h"
 #include "tests/platform/dialogs/temp_tree.h"
 
 using platform::ListDirectoryEntries;

@@ -12,15 +12,18 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
-#include "platform/dialog_units.h"
-#include "platform/drawing_backend.h"
+#include "platform/dialogs/dialog_units.h"
+#include "platform/gdi/drawing_backend.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_control_backend.h"
 #include "platform/qt/qt_window_backend.h"
-#include "platform/user.h"
-#include "platform/window_system.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/user/user.h"
+#include "platform/user/window_system.h"
 #include "resources/resource_table.h"
 #include "tests/platform/dialogs/test_templates.h"
 
@@ -217,6 +220,57 @@ TEST_F(QtDialogTest, AModalDialogDisablesItsOwnersFrameUntilItEnds) {
     EXPECT_EQ(DialogBox(0, "FORM", owner, RecordingProc), 101);
     EXPECT_FALSE(ownerEnabledMeanwhile);
     EXPECT_TRUE(platform::qt::FrameOf(owner)->isEnabled());
+}
+
+// Where the dialog's frame should be: the template position counted from the owner's client area.
+QPoint TemplatePositionFrom(HWND owner, int x, int y) {
+    const platform::DialogBaseUnits base = platform::SystemDialogBaseUnits();
+    return platform::qt::ClientWidgetOf(owner)->mapToGlobal(QPoint(0, 0)) + QPoint(x * base.x / 4, y * base.y / 8);
+}
+
+TEST_F(QtDialogTest, AModalDialogIsTransientForItsOwnerModalToItAndPlacedFromItsClientArea) {
+    QWindow* transientFor = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QPoint position;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowTitle() != QStringLiteral("Form") || !widget->isVisible()) continue;
+            transientFor = widget->windowHandle()->transientParent();
+            modality = widget->windowModality();
+            position = widget->pos();
+            widget->findChild<QPushButton*>()->click();
+        }
+    });
+    EXPECT_EQ(DialogBox(0, "FORM", owner, RecordingProc), 101);
+    EXPECT_EQ(transientFor, platform::qt::FrameOf(owner)->windowHandle());
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(position, TemplatePositionFrom(owner, 20, 10));
+}
+
+TEST_F(QtDialogTest, AModelessDialogIsTransientForItsOwnerAndModalOnlyWhileTheOwnerIsDisabled) {
+    for (const bool ownerEnabled : {true, false}) {
+        EnableWindow(owner, ownerEnabled ? TRUE : FALSE);
+        const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+        ASSERT_NE(dialog, 0);
+        const platform::qt::QtWindowFrame* frame = platform::qt::FrameOf(dialog);
+        ASSERT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->windowHandle()->transientParent(), platform::qt::FrameOf(owner)->windowHandle());
+        EXPECT_EQ(frame->windowModality(), ownerEnabled ? Qt::NonModal : Qt::WindowModal) << ownerEnabled;
+        DestroyWindow(dialog);
+    }
+    EnableWindow(owner, TRUE);
+}
+
+TEST_F(QtDialogTest, ADialogThatWouldLeaveTheScreenIsMovedBackOntoIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    platform::qt::FrameOf(owner)->move(area.right() - 50, area.bottom() - 50);
+    QCoreApplication::processEvents();
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    ASSERT_NE(dialog, 0);
+    const QRect placed = platform::qt::FrameOf(dialog)->frameGeometry();
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                       << placed.height();
+    DestroyWindow(dialog);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/resources.h"
+#include "platform/user/resources.h"
 
 // "FORM": an edit, a text, a sorted list, OK, Cancel and a line, in that (template) order;
 // "VISIBLEFORM" the same with the visible style. "EMPTY": a dialog without controls.

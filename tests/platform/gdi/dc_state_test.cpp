@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/drawing_log.h"
 #include "surface_dc_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/device_context.h"
-#include "platform/gdi.h"
-#include "platform/gdi_counts.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/counts.h"
 #include "platform/headless/headless_surface.h"
 #include "surface_dc_fixture.h"
 

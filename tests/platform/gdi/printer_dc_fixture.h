@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/drawing_backend.h"
-#include "platform/gdi.h"
+#include "platform/gdi/drawing_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_drawing_backend.h"
 
 class PrinterDcTest : public ::testing::Test {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/device_context.h"
-#include "platform/gdi.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_surface.h"
 
 class SurfaceDcTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/drawing_log.h"
 #include "surface_dc_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "pdf_reader.h"
-#include "platform/drawing_backend.h"
-#include "platform/gdi.h"
+#include "platform/gdi/drawing_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "qt_test_support.h"
 

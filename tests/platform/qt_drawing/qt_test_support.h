@@ -10,7 +10,7 @@
 
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_image_surface.h"
-#include "platform/surface.h"
+#include "platform/gdi/surface.h"
 
 class QtTest : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "platform/menu_model.h"
+#include "platform/user/menu_model.h"
 #include "tests/platform/qt_windows/qt_window_fixture.h"
 
 namespace {

@@ -9,14 +9,14 @@
 
 #include <QCoreApplication>
 
-#include "platform/dialog_backend.h"
-#include "platform/drawing_backend.h"
-#include "platform/gdi.h"
+#include "platform/dialogs/dialog_backend.h"
+#include "platform/gdi/drawing_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_window_backend.h"
-#include "platform/resources.h"
-#include "platform/user.h"
-#include "platform/window_system.h"
+#include "platform/user/resources.h"
+#include "platform/user/user.h"
+#include "platform/user/window_system.h"
 
 inline constexpr std::array<MENU_ENTRY, 5> kQtTestMenuEntries = {{
     {MF_POPUP, 0, "&File"},

@@ -1,7 +1,6 @@
 // Menus from resources, their check and grey states, and the WM_MENUSELECT and WM_COMMAND they cause.
-#include "platform/menu_model.h"
-#include "platform/menu_text.h"
-#include "platform/window_system.h"
+#include "platform/user/menu_model.h"
+#include "platform/user/window_system.h"
 #include "tests/platform/windows/window_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The message loop: sent and posted messages, the made-up WM_PAINT, quitting, closing, disabled windows.
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
 #include "tests/platform/windows/window_fixture.h"
 
 namespace {

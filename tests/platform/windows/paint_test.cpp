@@ -1,7 +1,7 @@
 // Invalid areas, BeginPaint's erasing, window DCs and what a resize does.
-#include "platform/gdi_counts.h"
+#include "platform/gdi/counts.h"
 #include "platform/headless/drawing_log.h"
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
 #include "tests/platform/windows/window_fixture.h"
 
 namespace {

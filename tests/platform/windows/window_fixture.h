@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/install.h"
-#include "platform/resources.h"
-#include "platform/user.h"
+#include "platform/user/resources.h"
+#include "platform/user/user.h"
 
 struct LoggedMessage {
     HWND hwnd;

@@ -1,7 +1,7 @@
 // Classes, creation with WM_CREATE, default geometry, destruction and the handle tables.
 #include <cstring>
 
-#include "platform/window_system.h"
+#include "platform/user/window_system.h"
 #include "tests/platform/windows/window_fixture.h"
 
 namespace {

@@ -1,0 +1,167 @@
+#include "platform/dialogs/control_list_box.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/dialogs/control_classes.h"
+#include "platform/dialogs/control_state.h"
+#include "platform/dialogs/dialogs.h"
+
+namespace platform {
+namespace {
+
+unsigned char Fold(char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (Fold(text[i]) != Fold(prefix[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool ListTextLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return Fold(x) < Fold(y); });
+}
+
+const std::string* ListBoxModel::entry(int index) const {
+    return index >= 0 && index < count() ? &entries_[static_cast<size_t>(index)] : nullptr;
+}
+
+int ListBoxModel::add(std::string_view text) {
+    auto place = entries_.end();
+    if (sorted_)
+        place = std::upper_bound(entries_.begin(), entries_.end(), text,
+                                 [](std::string_view value, const std::string& e) { return ListTextLess(value, e); });
+    const int index = static_cast<int>(place - entries_.begin());
+    entries_.emplace(place, text);
+    if (selection_ >= index) ++selection_;
+    return index;
+}
+
+void ListBoxModel::reset() {
+    entries_.clear();
+    selection_ = kNone;
+}
+
+int ListBoxModel::selectString(int start, std::string_view prefix) {
+    const int n = count();
+    const int first = start < 0 || start >= n ? 0 : start + 1;
+    for (int step = 0; step < n; ++step) {
+        const int index = (first + step) % n;
+        if (StartsWithIgnoringCase(entries_[static_cast<size_t>(index)], prefix)) {
+            selection_ = index;
+            return index;
+        }
+    }
+    return kNone;
+}
+
+int ListBoxModel::setSelection(int index) {
+    selection_ = index >= 0 && index < count() ? index : kNone;
+    return selection_;
+}
+
+}  // namespace platform
+
+// The "listbox" class: a list of entries over ListBoxModel, sorted when LBS_SORT asks for it.
+namespace platform {
+namespace {
+
+void ShowSelection(HWND hwnd, const ControlState& state) {
+    if (ControlBackend* backend = CurrentControlBackend()) backend->setListSelection(hwnd, state.list.selection());
+}
+
+bool Notifies(HWND hwnd) {
+    const Window* window = LookUpWindow(hwnd);
+    return window != nullptr && (window->style & LBS_NOTIFY) != 0;
+}
+
+LRESULT AddString(HWND hwnd, ControlState& state, LPARAM lParam) {
+    const auto* text = static_cast<const char*>(MessagePointer(lParam));
+    if (text == nullptr) return LB_ERR;
+    const int index = state.list.add(text);
+    if (ControlBackend* backend = CurrentControlBackend()) backend->insertListEntry(hwnd, index, text);
+    return index;
+}
+
+// The classic LB_GETTEXT: the buffer must hold LB_GETTEXTLEN characters and the NUL.
+LRESULT GetText(const ControlState& state, WPARAM index, LPARAM lParam) {
+    const std::string* entry = state.list.entry(static_cast<int16_t>(index));
+    auto* buffer = static_cast<char*>(MessagePointer(lParam));
+    if (entry == nullptr || buffer == nullptr) return LB_ERR;
+    std::memcpy(buffer, entry->c_str(), entry->size() + 1);
+    return static_cast<LRESULT>(entry->size());
+}
+
+LRESULT GetTextLength(const ControlState& state, WPARAM index) {
+    const std::string* entry = state.list.entry(static_cast<int16_t>(index));
+    return entry == nullptr ? LB_ERR : static_cast<LRESULT>(entry->size());
+}
+
+LRESULT SelectString(HWND hwnd, ControlState& state, WPARAM start, LPARAM lParam) {
+    const auto* prefix = static_cast<const char*>(MessagePointer(lParam));
+    if (prefix == nullptr) return LB_ERR;
+    const int found = state.list.selectString(static_cast<int16_t>(start), prefix);
+    if (found != ListBoxModel::kNone) ShowSelection(hwnd, state);
+    return found;
+}
+
+// As the classic list box: -1 clears the selection and answers LB_ERR all the same.
+LRESULT SetCurrentSelection(HWND hwnd, ControlState& state, WPARAM index) {
+    const int wanted = static_cast<int16_t>(index);
+    const int selected = state.list.setSelection(wanted);
+    ShowSelection(hwnd, state);
+    return selected == wanted && wanted >= 0 ? selected : LB_ERR;
+}
+
+// The user's click: a new selection notifies LBN_SELCHANGE; a double click then notifies LBN_DBLCLK.
+void Clicked(HWND hwnd, ControlState& state, WPARAM index, bool doubleClick) {
+    const int entry = static_cast<int16_t>(index);
+    if (state.list.entry(entry) == nullptr) return;
+    if (state.list.selection() != entry) {
+        state.list.setSelection(entry);
+        ShowSelection(hwnd, state);
+        if (Notifies(hwnd)) NotifyParent(hwnd, LBN_SELCHANGE);
+    }
+    if (doubleClick && IsWindow(hwnd) && Notifies(hwnd)) NotifyParent(hwnd, LBN_DBLCLK);
+}
+
+}  // namespace
+
+LRESULT ListBoxControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) return CreateControl(hwnd, ControlKind::ListBox, lParam);
+    ControlState* state = LookUpControl(hwnd);
+    if (state == nullptr) return DefControlProc(hwnd, message, wParam, lParam);
+    switch (message) {
+    case LB_ADDSTRING:
+        return AddString(hwnd, *state, lParam);
+    case LB_RESETCONTENT:
+        state->list.reset();
+        if (ControlBackend* backend = CurrentControlBackend()) backend->resetList(hwnd);
+        return 0;
+    case LB_GETCOUNT:
+        return state->list.count();
+    case LB_GETTEXT:
+        return GetText(*state, wParam, lParam);
+    case LB_GETTEXTLEN:
+        return GetTextLength(*state, wParam);
+    case LB_GETCURSEL:
+        return state->list.selection();
+    case LB_SETCURSEL:
+        return SetCurrentSelection(hwnd, *state, wParam);
+    case LB_SELECTSTRING:
+        return SelectString(hwnd, *state, wParam, lParam);
+    case KM_LISTCLICK:
+    case KM_LISTDBLCLK:
+        Clicked(hwnd, *state, wParam, message == KM_LISTDBLCLK);
+        return 0;
+    default:
+        return DefControlProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+// Dialogs made from templates, their keyboard focus and the directory listing they show.
+#pragma once
+
+#include "platform/user/user.h"
+
+int16_t DialogBox(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc);
+HWND CreateDialog(HINSTANCE instance, const char* templateName, HWND owner, DLGPROC dialogProc);
+void EndDialog(HWND dialog, int16_t result);
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
+HWND GetDlgItem(HWND dialog, int16_t id);
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t staticPathId, UINT fileType);
+// Copies the selected entry as a path prefix into buffer, cut to bufferSize with its NUL.
+BOOL DlgDirSelectEx(HWND dialog, char* buffer, int16_t bufferSize, int16_t listBoxId);

@@ -1,0 +1,127 @@
+#include "platform/dialogs/dir_list.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <memory>
+
+#include "platform/kernel/drives.h"
+
+namespace platform {
+namespace {
+
+struct DriveForm {
+    std::string_view entry;
+    std::string_view prefix;
+};
+constexpr std::array<DriveForm, kDriveCount> kDriveForms = {{{"[-/-]", "-/-:"}, {"[-~-]", "-~-:"}}};
+
+unsigned char Fold(char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool Matches(std::string_view name, std::string_view pattern) {
+    // Iterative glob: remember the last '*' and retry from one character further on a mismatch.
+    size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+            ++n;
+            ++p;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+}  // namespace
+
+ListingSpec SplitListingSpec(std::string_view pathSpec) {
+    ListingSpec result;
+    for (int drive = 0; drive < kDriveCount; ++drive) {
+        const std::string_view prefix = kDriveForms[static_cast<size_t>(drive)].prefix;
+        // "-~-:/..." would be a directory named "-~-:", not the drive.
+        if (pathSpec.substr(0, prefix.size()) == prefix && pathSpec.substr(prefix.size(), 1) != "/") {
+            result.drive = drive;
+            pathSpec.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    const size_t slash = pathSpec.rfind('/');
+    if (slash != std::string_view::npos) {
+        result.directory.assign(pathSpec.substr(0, slash == 0 ? 1 : slash));
+        pathSpec.remove_prefix(slash + 1);
+    }
+    result.pattern.assign(pathSpec);
+    return result;
+}
+
+bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
+    if (pattern == "*.*") return true;
+    return Matches(name, pattern);
+}
+
+std::vector<std::string> ListDirectoryEntries(const std::string& directory, std::string_view pattern,
+                                              UINT fileType, bool isRoot) {
+    std::vector<std::string> entries;
+    const bool files = (fileType & DDL_EXCLUSIVE) == 0;
+    const bool directories = (fileType & DDL_DIRECTORY) != 0;
+
+    if (files || directories) {
+        const std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
+        if (dir) {
+            const int dirFd = dirfd(dir.get());
+            while (const dirent* item = readdir(dir.get())) {
+                const std::string_view name = item->d_name;
+                if (name.empty() || name[0] == '.') continue;
+                struct stat info {};
+                if (fstatat(dirFd, item->d_name, &info, 0) != 0) continue;  // dangling link, link loop
+                if (S_ISDIR(info.st_mode)) {
+                    if (directories) entries.push_back("[" + std::string(name) + "]");
+                } else if (S_ISREG(info.st_mode)) {
+                    if (files && (pattern.empty() || MatchesFilePattern(name, pattern))) entries.emplace_back(name);
+                }
+            }
+        }
+        if (directories && !isRoot) entries.emplace_back("[..]");
+    }
+    if ((fileType & DDL_DRIVES) != 0)
+        for (const DriveForm& drive : kDriveForms) entries.emplace_back(drive.entry);
+    return entries;
+}
+
+EntryPrefix PathPrefixOfEntry(std::string_view entry) {
+    for (const DriveForm& drive : kDriveForms)
+        if (entry == drive.entry) return {std::string(drive.prefix), true};
+    if (entry.size() >= 2 && entry.front() == '[' && entry.back() == ']')
+        return {std::string(entry.substr(1, entry.size() - 2)) + "/", true};
+    return {std::string(entry), false};
+}
+
+std::string WorkingDirectoryPath() {
+    std::string buffer(256, '\0');
+    for (;;) {
+        if (getcwd(buffer.data(), buffer.size()) != nullptr) {
+            buffer.resize(buffer.find('\0'));
+            return buffer;
+        }
+        if (errno != ERANGE) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace platform

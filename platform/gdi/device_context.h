@@ -1,0 +1,17 @@
+// Device contexts on surfaces the platform owns: the window system's client areas and images.
+#pragma once
+
+#include "platform/gdi/surface.h"
+#include "platform/win_types.h"
+
+namespace platform {
+
+// A fresh DC (system font, black text, white opaque background, MM_TEXT, black pen) drawing on
+// `surface`. The surface must outlive the DC; release the DC with DeleteDC (or ReleaseSurfaceDC).
+// 0 when the DC table is full.
+HDC CreateSurfaceDC(Surface& surface);
+
+// Same as DeleteDC: the DC's selections revert and its handle becomes stale.
+bool ReleaseSurfaceDC(HDC hdc);
+
+}  // namespace platform

@@ -1,5 +1,0 @@
-#include <cstring>
-
-#include "platform/kernel.h"
-
-char* lstrcpy(char* destination, const char* source) { return std::strcpy(destination, source); }

@@ -1,0 +1,6 @@
+# The viewer under a real window manager: each test starts openbox beside its own Xvfb.
+add_test(NAME e2e_wm_dialogs
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/wm_dialogs_e2e.sh $<TARGET_FILE:kinlook> $<TARGET_FILE:e2e_probe>
+                 $<TARGET_FILE:dialogs_layout> ${PROJECT_SOURCE_DIR}/examples/sample)
+set_tests_properties(e2e_wm_dialogs PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE
+                     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")

@@ -1,0 +1,61 @@
+# Sourced after display_session.sh by the scripts that need a real window manager on their display.
+#
+# begin_wm_session: starts openbox on $DISPLAY (after begin_display_session or begin_private_display)
+# with a configuration of its own in $work, and succeeds once it manages windows; it is stopped at
+# exit together with the display. Fails when no window manager comes within 10 s.
+# frame_extents WINDOW: prints "LEFT RIGHT TOP BOTTOM", the window manager's border around WINDOW.
+
+stop_wm_session() {
+  if [ -n "${wm_pid:-}" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  fi
+  wm_pid=""
+}
+
+# The window manager's check window, once one owns the display (ICCCM/EWMH: the root's
+# _NET_SUPPORTING_WM_CHECK points at a window that points at itself).
+wm_check_window() {
+  local root_check self_check
+  root_check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$root_check" ] || return 1
+  self_check=$(xprop -id "$root_check" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+    sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
+  [ "$root_check" = "$self_check" ]
+}
+
+begin_wm_session() {
+  wm_pid=""
+  # Our own configuration so that the user's or the system's openbox setup never changes a test:
+  # no desktop margins, windows placed where they ask, no animation.
+  mkdir -p "$work/wm/openbox"
+  cat >"$work/wm/openbox/rc.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <theme><animateIconify>no</animateIconify></theme>
+  <desktops><number>1</number></desktops>
+  <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+EOF
+  # The old EXIT trap (the display session's) runs after the window manager is stopped.
+  local previous
+  previous=$(trap -p EXIT | sed -e "s/^trap -- '//" -e "s/' EXIT\$//")
+  trap "stop_wm_session; ${previous:-:}" EXIT
+  XDG_CONFIG_HOME="$work/wm" openbox --sm-disable --config-file "$work/wm/openbox/rc.xml" \
+    >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    wm_check_window && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  cat "$work/wm.log" >&2
+  echo "no window manager could be started" >&2
+  return 1
+}
+
+frame_extents() {
+  xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','
+}
