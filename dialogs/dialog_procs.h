@@ -6,3 +6,7 @@
 BOOL OPENDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam);
 BOOL GOTORINDLGPROC(HWND hDlg, UINT messg, WPARAM wParam, LPARAM lParam);
 BOOL ABOUTDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam);
+
+// True when the directory holds the three database files as the Open dialog requires them before
+// it offers OK (each present, in any letter case). For callers that are given a directory directly.
+bool DirectoryHoldsDatabase(const char* directory);

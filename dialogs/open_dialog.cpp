@@ -2,8 +2,12 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "dialogs/dialog_procs.h"
+#include "platform/dialogs/control_list_box.h"
+#include "platform/dialogs/dir_list.h"
 #include "platform/win16.h"
 #include "shell/view_state.h"
 
@@ -13,15 +17,20 @@ constexpr int16_t IDC_DIRECTORY_TEXT = 201;
 constexpr int16_t IDC_FILE_LIST = 200;
 constexpr int16_t IDC_DIRECTORY_LIST = 202;
 
+const char szFileSpec[] = "*.DAT";
 const UINT iFileAttrib = DDL_READWRITE;
 const UINT iDirAttrib = DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY;
+// The beginnings of the three database files' names in the data-file list.
+const char szFile1[] = "name2";
+const char szFile2[] = "marr2";
+const char szFile3[] = "indiv2";
 
 // Enables OK when the data-file list holds all three database files.
 void CheckDatabaseFiles(HWND hdlg) {
     const HWND hFileList = GetDlgItem(hdlg, IDC_FILE_LIST);
-    const auto file1 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), "name2"));
-    const auto file2 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), "marr2"));
-    const auto file3 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), "indiv2"));
+    const auto file1 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), szFile1));
+    const auto file2 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), szFile2));
+    const auto file3 = static_cast<int16_t>(SendMessage(hFileList, LB_SELECTSTRING, static_cast<WPARAM>(-1), szFile3));
     SendMessage(hFileList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0L);
     const BOOL allthree = (file1 != LB_ERR && file2 != LB_ERR && file3 != LB_ERR) ? 1 : 0;
     EnableWindow(GetDlgItem(hdlg, IDOK), allthree);
@@ -43,7 +52,7 @@ BOOL OPENDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam) {
 
     switch (messg) {
     case WM_INITDIALOG:
-        lstrcpy(achWild, "*.DAT");
+        lstrcpy(achWild, szFileSpec);
         ListDirectory(hdlg, achWild);
         return 1;
 
@@ -76,4 +85,14 @@ BOOL OPENDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam) {
     default:
         return 0;
     }
+}
+
+bool DirectoryHoldsDatabase(const char* directory) {
+    // The dialog's data-file list of that directory, searched as its LB_SELECTSTRING searches.
+    platform::ListBoxModel fileList;
+    for (const std::string& entry : platform::ListDirectoryEntries(directory, szFileSpec, iFileAttrib, false))
+        fileList.add(entry);
+    for (const char* file : {szFile1, szFile2, szFile3})
+        if (fileList.selectString(-1, file) == platform::ListBoxModel::kNone) return false;
+    return true;
 }

@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Kinlook need.
+# Installs the Debian packages Kinlook needs, by purpose; each purpose takes in the ones before it:
+#   scripts/setup.sh run        building and running the viewer and kinlook-export (scripts/run.sh)
+#   scripts/setup.sh package    and making the Debian package
+#   scripts/setup.sh [test]     and building and running the tests, benchmarks and fuzz targets
+#   scripts/setup.sh --list [PURPOSE]   prints the packages of PURPOSE, one a line, and installs nothing
 # Quick when everything is present: it only calls apt-get for missing packages.
 set -euo pipefail
 
-packages=(
+# Building and running the programs.
+run_packages=(
   cmake g++ make pkgconf              # the build
-  libgtest-dev libgmock-dev           # unit tests
-  libbenchmark-dev                    # benchmarks
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, print support, SVG icons)
   libcups2-dev                        # print jobs handed to the print service through libcups
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
+)
+
+# Making the Debian package.
+package_packages=(
+  dpkg-dev                            # the package's library dependencies (dpkg-shlibdeps)
+)
+
+# Building and running the tests, benchmarks and fuzz targets.
+test_packages=(
+  libgtest-dev libgmock-dev           # unit tests
+  libbenchmark-dev                    # benchmarks
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   libx11-dev                          # the end-to-end probe: a window manager's close request
@@ -17,10 +31,27 @@ packages=(
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   cups-ipp-utils                      # ipptool: the printing tests read the jobs' states from the service
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
-  strace                              # proving that no database file is written
+  strace                              # proving that no database file is written; what a configure looks at
   clang libclang-rt-14-dev            # fuzz targets
-  dpkg-dev desktop-file-utils         # the Debian package's library dependencies; checking the desktop entry
+  desktop-file-utils                  # checking the desktop entry
 )
+
+list=no
+if [ "${1:-}" = --list ]; then
+  list=yes
+  shift
+fi
+purpose=${1:-test}
+case $purpose in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [--list] [run|package|test]" >&2; exit 2 ;;
+esac
+if [ $list = yes ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,12 +14,12 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300)
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKINLOOK_SANITIZE=ON -DKINLOOK_BENCHMARKS=OFF
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKINLOOK_SANITIZE=ON -DKINLOOK_BENCHMARKS=OFF -DBUILD_TESTING=ON
 
 # The fuzz targets, built with clang, each run a fixed number of times from its seeds.
 fuzz_dir=build-fuzz
 CXX=clang++ cmake -S . -B "$fuzz_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINLOOK_FUZZ=ON -DKINLOOK_WITH_QT=OFF \
-  -DKINLOOK_BENCHMARKS=OFF -DKINLOOK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+  -DKINLOOK_BENCHMARKS=OFF -DBUILD_TESTING=ON -DKINLOOK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build "$fuzz_dir" -j"$jobs" --target fuzz_database fuzz_printer_dc fuzz_goto_rin
 (cd "$fuzz_dir" && ctest --output-on-failure -L fuzz --timeout 300)

@@ -11,7 +11,8 @@ struct ExportRun {
 };
 
 // Runs kinlook-export with the arguments (a shell word list) and collects its output and status.
-ExportRun Export(const std::string& arguments);
+// runner: shell words put before the program (variables, a command such as setpriv).
+ExportRun Export(const std::string& arguments, const std::string& runner = "");
 
 // The tab-separated cells of each line.
 std::vector<std::vector<std::string>> Rows(const std::string& out);

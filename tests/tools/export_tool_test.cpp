@@ -1,6 +1,9 @@
 // kinlook-export run as a program: its listing of the sample database and its error lines.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
 
@@ -13,6 +16,15 @@ const std::vector<std::string> kFieldColumns{"slot",       "RIN",         "surna
 const std::vector<std::string> kDisplayColumns{
     "display name",           "display birth date", "display birth place", "display marriage date",
     "display marriage place", "display death date", "display death place"};
+
+// A database file of the sample under the given name, in whatever case; another name, an empty file.
+void PlaceFile(const std::filesystem::path& dir, const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto sampleFile = std::filesystem::path(kSample) / upper;
+    if (std::filesystem::exists(sampleFile)) std::filesystem::copy_file(sampleFile, dir / name);
+    else WriteBytes(dir / name, {});
+}
 
 std::vector<std::string> Cells(const std::vector<std::string>& row, size_t first, size_t count) {
     return {row.begin() + static_cast<long>(first), row.begin() + static_cast<long>(first + count)};
@@ -61,19 +73,36 @@ TEST(ExportTool, RootAndGenerations) {
     EXPECT_EQ(rows[2][1], "14");  // slot 10 of RIN 1's chart is slot 2 of RIN 86's
 }
 
-TEST(ExportTool, ADirectoryWithoutADatabaseListsEmptySlots) {
-    TempDir empty;
-    const ExportRun run = Export(empty.path().string() + " --list --generations 2");
-    ASSERT_EQ(run.status, 0);
-    // The root keeps its RIN with nothing read for it; its parents are not found.
-    const auto rows = Rows(run.out);
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(Cells(rows[1], 0, 10),
-              (std::vector<std::string>{"1", "1", "", "", "0.0.0.0", " |  |  | ", "0.0.0.0", " |  |  | ", "", ""}));
-    ASSERT_EQ(rows[2].size(), 17u);
-    EXPECT_EQ(rows[2][1], "0");
-    for (size_t column = 2; column < rows[2].size(); column++) EXPECT_EQ(rows[2][column], "") << column;
-    EXPECT_EQ(rows[3][1], "0");
+// The Open dialog's rule: all three files, in any letter case; otherwise one line and no output.
+TEST(ExportTool, ADirectoryNeedsAllThreeDatabaseFiles) {
+    const struct {
+        std::vector<std::string> files;
+        bool holdsDatabase;
+    } cases[] = {
+        {{}, false},
+        {{"INDIV2.DAT", "MARR2.DAT"}, false},
+        {{"INDIV2.DAT", "NAME2.DAT", "marr2.txt"}, false},
+        {{"indiv2.dat", "Marr2.Dat", "NAME2.DAT"}, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        for (const std::string& file : c.files) PlaceFile(dir.path(), file);
+        TempDir out;
+        const std::string pdf = (out.path() / "page.pdf").string();
+        for (const std::string& output : {std::string("--list"), "--pdf " + pdf}) {
+            const ExportRun run = Export(dir.path().string() + " " + output);
+            const std::string line = c.files.empty() ? "" : c.files[0];
+            if (c.holdsDatabase) {
+                EXPECT_EQ(run.status, 0) << line << run.err;
+                continue;
+            }
+            EXPECT_EQ(run.status, 1) << line;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "kinlook-export: no database in \"" + dir.path().string() +
+                                   "\": it needs INDIV2.DAT, MARR2.DAT and NAME2.DAT\n");
+            EXPECT_FALSE(std::filesystem::exists(pdf));
+        }
+    }
 }
 
 struct BadCall {
@@ -127,7 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --list=yes", "--list takes no value"},
         BadCall{"DIR", "no output chosen: give --list, --png FILE or --pdf FILE (see --help)"},
         BadCall{"--list", "no database directory given (see --help)"},
-        BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""}));
+        BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""},
+        BadCall{"DIR -- --list", "more than one directory given: \"--list\""},
+        BadCall{"DIR -r --list", "unknown option \"-r\" (see --help)"}));
+
+// A directory whose name begins with a dash is given after "--", which ends the options.
+TEST(ExportTool, DoubleDashEndsTheOptions) {
+    TempDir dir;
+    std::filesystem::create_directory_symlink(kSample, dir.path() / "-db");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const ExportRun ended = Export("--list -- -db");
+    const ExportRun taken = Export("--list -db");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(Rows(ended.out).size(), 16u);
+    EXPECT_EQ(taken.status, 2);
+    EXPECT_EQ(taken.err, "kinlook-export: unknown option \"-d\" (see --help)\n");
+}
 
 TEST(ExportTool, HelpPrintsUsage) {
     const ExportRun run = Export("--help");
