@@ -327,6 +327,7 @@ two_jobs_and_a_refused_one() {
       [ "$(all_jobs)" -ge "$n" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && [ "$(printed_pdfs)" -ge "$n" ] && break
       sleep 0.1
     done
+    window_gone "Pedigree Print" || fail "the printing dialog stayed after job $n"
     expect_window_usable "job $n"
   done
   [ "$(all_jobs)" -eq 2 ] || fail "two print commands made $(all_jobs) jobs"
@@ -356,6 +357,13 @@ two_jobs_and_a_refused_one() {
   local windows
   windows=$(visible_windows)
   print_pedigree
+  for _ in $(seq 200); do
+    grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log" && break
+    sleep 0.05
+  done
+  grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log" ||
+    fail "the rejecting queue was never asked for the job"
+  window_gone "Pedigree Print" || fail "the printing dialog stayed after the rejected job"
   expect_window_usable "a rejected job"
   [ "$(visible_windows)" -eq "$windows" ] || fail "a window stayed after the rejected job"
   [ "$(all_jobs)" -eq 2 ] || fail "the rejecting queue took a job"
