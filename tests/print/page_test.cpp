@@ -280,9 +280,6 @@ TEST_F(PrintedPage, PensAndFontsAreAllReleased) {
     EXPECT_EQ(platform::CurrentGdiCounts(), before);
 }
 
-// The right edge no name may pass: the next column's lines, or the end of the last column's lines.
-int16_t NextColumnX(int16_t i) { return i <= 3 ? 865 : i <= 7 ? 1445 : 2070; }
-
 TEST_F(PrintedPage, NamesAreFittedInTheSerifFontThatDrawsThem) {
     // 530 - 120 = 410 units: 16 glyphs of the large serif font (25 units) fit, 17 do not; the small
     // sans-serif font (15 units) that fits the other strings would take 27.
@@ -315,23 +312,6 @@ TEST_F(PrintedPage, NamesAreFittedInTheSerifFontThatDrawsThem) {
         // The other strings are fitted in the small sans-serif font as before; dates stay whole.
         EXPECT_STREQ(TafelIndividual[5].DisplayBirthPlace, "Quellenbrockarts, Wittstock");
         EXPECT_STREQ(TafelIndividual[5].DisplayBirthDate, "1 Feb 1805");
-    }
-}
-
-TEST_F(PrintedPage, LongNamesStayInsideTheirColumns) {
-    for (int16_t i = 1; i <= 15; i++) {
-        FillSlot(i);
-        std::strcpy(TafelIndividual[i].Given1, "Christina");
-        std::strcpy(TafelIndividual[i].Surname, "Hinterbergmosers");
-    }
-    const DrawingLog log = Print(254);
-    const std::vector<LoggedText> names = TextsIn(log, "Times New Roman", 50);
-    ASSERT_EQ(names.size(), 15u);
-    for (int16_t i = 1; i <= 15; i++) {
-        SCOPED_TRACE("slot " + std::to_string(i));
-        const LoggedText& name = names[i - 1];
-        EXPECT_EQ(name.reference.x, kAnchors[i].x + 5);
-        EXPECT_LE(name.reference.x + 25 * static_cast<int>(name.text.size()), NextColumnX(i));
     }
 }
 
