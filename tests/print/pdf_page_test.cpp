@@ -93,7 +93,7 @@ TEST_F(PdfPage, LongNamesStayInsideTheirColumns) {
     }
     std::strcpy(TafelIndividual[6].Given1, "Ann");
     std::strcpy(TafelIndividual[6].Surname, "Ash");
-    const std::string path = (dir_ / "long-names.pdf").string();
+    const std::string path = (dir_.path() / "long-names.pdf").string();
     ASSERT_EQ(PrintPageToPdf(path.c_str()), 0);
     const std::vector<Word> words = Words(path);
 
