@@ -11,6 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkgconf              # the build
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, print support, SVG icons)
+  libpng-dev                          # writing PNG charts fast
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
 )
 
@@ -23,6 +24,7 @@ package_packages=(
 test_packages=(
   libgtest-dev libgmock-dev           # unit tests
   libbenchmark-dev                    # benchmarks
+  libxdamage-dev                      # benchmarks: the first drawing on a window
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   libx11-dev                          # the end-to-end probe: a window manager's close request
@@ -30,6 +32,7 @@ test_packages=(
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written; what a configure looks at
+  gramps                              # reading the GEDCOM export back in a real genealogy program
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
 )
