@@ -14,6 +14,13 @@ void Install() {
     SetDrawingBackend(MakeQtDrawingBackend());
     SetWindowBackend(std::make_shared<QtWindowBackend>());
     SetControlBackend(std::make_shared<QtControlBackend>());
+    SetDisplayLossCleanup(Uninstall);
+}
+
+void Uninstall() {
+    SetControlBackend(nullptr);
+    SetWindowBackend(nullptr);
+    SetDrawingBackend(nullptr);
 }
 
 }  // namespace platform::qt

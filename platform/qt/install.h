@@ -4,5 +4,8 @@
 namespace platform::qt {
 
 void Install();
+// Takes the back ends away again, with every frame and widget they hold, while Qt is still up: the
+// last thing before the process ends.
+void Uninstall();
 
 }  // namespace platform::qt

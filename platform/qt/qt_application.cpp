@@ -1,16 +1,80 @@
 #include "platform/qt/qt_application.h"
 
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace {
+
+constexpr char kProgramName[] = "kinlook";
+
+bool starting = false;  // the QApplication is being made: its platform plugin comes up
+bool ending = false;
+QtMessageHandler nextHandler = nullptr;
+void (*displayLossCleanup)() = nullptr;
+
+[[noreturn]] void EndWithLine(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", kProgramName, line.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+std::string NoDisplayLine() {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    std::string plugin = chosen != nullptr && *chosen != '\0' ? chosen : "xcb";
+    plugin = plugin.substr(0, plugin.find(':'));  // options follow a colon
+    if (plugin != "xcb") return "cannot start on the platform \"" + plugin + "\" (QT_QPA_PLATFORM)";
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return "no display to show the window on: DISPLAY is not set";
+    return "cannot open the display \"" + std::string(display) + "\"";
+}
+
+bool DisplayConnectionBroken() {
+    if (qGuiApp == nullptr) return false;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+// Qt says why before it gives up: a fatal message when no platform plugin starts, a warning just
+// before it calls exit() when the display's connection broke. Both become one line of ours.
+void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (ending) return;  // what the cleanup's widgets say about a dead connection
+    if (starting) {
+        if (type == QtFatalMsg) EndWithLine(NoDisplayLine());
+        // The platform plugin's complaints before that: the one line says it all.
+        if (context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0) return;
+    } else if (qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread() && DisplayConnectionBroken()) {
+        ending = true;
+        std::fprintf(stderr, "%s: the connection to the display was lost\n", kProgramName);
+        std::fflush(stderr);
+        if (displayLossCleanup != nullptr) displayLossCleanup();
+        _exit(1);
+    }
+    nextHandler(type, context, message);
+}
+
+}  // namespace
 
 void EnsureQtApplication() {
     if (QCoreApplication::instance() == nullptr) {
+        nextHandler = qInstallMessageHandler(MessageHandler);
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.
         static int argc = 1;
         static char programName[] = "kinlook";
         static char* argv[] = {programName, nullptr};
+        starting = true;
         static QApplication* const application = new QApplication(argc, argv);
+        starting = false;
         (void)application;
     }
     // fontconfig resolves "Times New Roman" by itself; "Helv" would fall to the desktop face.
@@ -20,3 +84,5 @@ void EnsureQtApplication() {
     }();
     (void)helvMapped;
 }
+
+void SetDisplayLossCleanup(void (*cleanup)()) { displayLossCleanup = cleanup; }

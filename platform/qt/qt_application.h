@@ -1,6 +1,14 @@
-// The process's one Qt application, shared by the drawing back end and the window system.
+// The process's one Qt application, shared by the drawing back end and the window system, and how the
+// process ends when there is no display or the display goes away.
 #pragma once
 
 // Creates the QApplication if none exists yet (QT_QPA_PLATFORM chooses the platform plugin),
 // and maps the old face name "Helv" to Liberation Sans. Safe to call any number of times.
+// Without a usable display (none named, none reachable, no such platform plugin) the process ends
+// with one line on standard error and status 1.
 void EnsureQtApplication();
+
+// What must go while Qt is still up when the connection to the display is lost: the back ends with
+// their windows. The process then ends with one line on standard error and status 1; the static
+// destructors never run, since Qt has nothing left to tear them down against.
+void SetDisplayLossCleanup(void (*cleanup)());
