@@ -10,10 +10,16 @@ constexpr uint32_t NAME2_RECORD_SIZE = 21;
 // INDIV2.DAT: name indexes, packed dates and the parents' MRIN.
 constexpr uint32_t INDIV2_SURNAME = 0;
 constexpr uint32_t INDIV2_GIVEN1 = 2;
+constexpr uint32_t INDIV2_GIVEN2 = 4;
+constexpr uint32_t INDIV2_GIVEN3 = 6;
 constexpr uint32_t INDIV2_BIRTH_DATE = 11;
 constexpr uint32_t INDIV2_BIRTH_PLACE1 = 15;  // levels 1..4 follow at steps of 2
+constexpr uint32_t INDIV2_CHRIS_DATE = 23;
+constexpr uint32_t INDIV2_CHRIS_PLACE1 = 27;
 constexpr uint32_t INDIV2_DEATH_DATE = 35;
 constexpr uint32_t INDIV2_DEATH_PLACE1 = 39;
+constexpr uint32_t INDIV2_BURIAL_DATE = 47;
+constexpr uint32_t INDIV2_BURIAL_PLACE1 = 51;
 constexpr uint32_t INDIV2_PARENTS_MRIN = 78;
 
 // MARR2.DAT: the couple, the marriage date and place.

@@ -2,6 +2,7 @@
 // read in increasing order, come from a single read. Nothing is kept between passes.
 #include "data/record_stream.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,4 +57,10 @@ BOOL ReadRecordBytes(RECORD_STREAM* stream, uint32_t position, BYTE* bytes, uint
     if (!WindowHolds(stream, position, count)) return FALSE;
     std::memcpy(bytes, stream->abWindow + (position - stream->dwWindowStart), count);
     return TRUE;
+}
+
+uint32_t RecordStreamLength(RECORD_STREAM* stream) {
+    struct stat info;
+    if (stream == nullptr || fstat(stream->hFile, &info) != 0 || info.st_size < 0) return 0;
+    return info.st_size > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(info.st_size);
 }

@@ -13,3 +13,6 @@ void CloseRecordStream(RECORD_STREAM* stream);
 
 // Copies count bytes from the file's byte position into bytes. TRUE only when all of them exist.
 BOOL ReadRecordBytes(RECORD_STREAM* stream, uint32_t position, BYTE* bytes, uint16_t count);
+
+// The length of the file in bytes, capped at 2^32 - 1; 0 for a stream that is absent or cannot say.
+uint32_t RecordStreamLength(RECORD_STREAM* stream);

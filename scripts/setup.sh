@@ -30,6 +30,7 @@ test_packages=(
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written; what a configure looks at
+  gramps                              # reading the GEDCOM export back in a real genealogy program
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
 )

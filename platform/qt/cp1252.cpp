@@ -1,31 +1,18 @@
 #include "platform/qt/cp1252.h"
 
-#include <array>
+#include <QStringDecoder>
 
 namespace platform::qt {
-namespace {
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
-};
-}  // namespace
 
 char16_t Cp1252ToUnicode(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        return kHighControls[byte - 0x80];
-    }
-    return byte;
+    const char c = static_cast<char>(byte);
+    return DecodeCp1252(std::string_view(&c, 1)).at(0).unicode();
 }
 
 QString DecodeCp1252(std::string_view text) {
-    QString decoded;
-    decoded.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text) {
-        decoded.append(QChar(Cp1252ToUnicode(static_cast<unsigned char>(c))));
-    }
-    return decoded;
+    // Opening the codec costs more than decoding a name, so each thread keeps one.
+    thread_local QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
+    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,10 @@
 // A frame's QMenuBar built from the window's menu in the core, and the menu input it reports.
 //
 // A hovered item or popup title, and a popup that opens, report a highlight; a triggered action
-// reports the choice. The menu is in use while a popup is open or while the bar itself is active
+// reports the choice. Greyed items can be highlighted (their help shows) but not chosen. When the
+// pointer rests on a separator, or leaves the popup so that nothing in it is highlighted, the
+// separator or the popup's title is reported as highlighted. The keyboard follows the classic rule
+// (qt_menu_keys.h). The menu is in use while a popup is open or while the bar itself is active
 // (Escape out of a popup leaves the bar active, its title highlighted; a second Escape, a click
 // elsewhere or the loss of focus ends that). When it stops being in use, the closing is reported,
 // once, and only by the time the reports are delivered, so that moving from one popup to the next
@@ -16,9 +19,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 #include "platform/qt/qt_event_queue.h"
+#include "platform/qt/qt_menu_use.h"
 #include "platform/win_types.h"
 
 namespace platform::qt {
@@ -39,32 +42,29 @@ private:
         int position;
     };
 
-    // Shared with the queued reports, which may be delivered after the bar has gone.
-    struct MenuUse {
-        QPointer<QMenuBar> bar;
-        int openPopups = 0;
-        bool reportedOpen = false;  // a highlight reached the core and its closing did not yet
-
-        bool barActive() const;
-        bool inUse() const { return openPopups > 0 || barActive(); }
-    };
-
     template <typename Target>
     void fill(Target& target, HMENU menu);
     void watchMenu(QMenu& menu, HMENU holder, int position);
     void watchBar(QMenuBar& bar);
+    // The pointer left every item of a popup: the separator under it, or else the popup's title, is
+    // reported once.
+    void pushUnhighlight(HMENU menu, int position);
+    std::vector<QAction*> titlesOf(HMENU bar) const;
     void syncAction(const Entry& entry);
     const Entry* entryOf(const QAction* action) const;
     // fromBar: a title the bar highlights, reported only while the menu is in use.
     void reportHighlight(const QAction* action, bool fromBar);
     void pushHighlight(HMENU menu, int position, bool fromBar);
     // Reports the closing once the menu is no longer in use, as far as the core was told of it.
-    static void PushClosingCheck(QtEventQueue& events, HWND hwnd, std::shared_ptr<MenuUse> use);
+    static void ReportHighlight(HWND hwnd, QtMenuUse& use, HMENU menu, int position);
+    static void PushClosingCheck(QtEventQueue& events, HWND hwnd, std::shared_ptr<QtMenuUse> use);
 
     HWND hwnd_;
     QtEventQueue& events_;
     std::vector<Entry> entries_;
-    std::shared_ptr<MenuUse> use_;
+    std::shared_ptr<QtMenuUse> use_;
+    HMENU pushedMenu_ = 0;  // the highlight reported last
+    int pushedPosition_ = -1;
 };
 
 }  // namespace platform::qt

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/dialog_units.h"
+#include "platform/dialogs/dialog_units.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_dialog_geometry.h"
 #include "platform/dialogs/dialogs.h"

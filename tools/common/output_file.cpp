@@ -100,8 +100,11 @@ void KeepOwner(int fd, const struct stat& old) {
     }
 }
 
+// Writes into an open descriptor: 0, or the error that stopped it.
+using WriteInto = std::function<int(int fd)>;
+
 // A new file beside the destination renamed onto it, so nothing half-written ever stands under its name.
-int ReplaceWhole(const Destination& d, std::span<const uint8_t> bytes) {
+int ReplaceWhole(const Destination& d, const WriteInto& write) {
     const fs::path folder = d.path.parent_path().empty() ? fs::path(".") : d.path.parent_path();
     std::string pattern = (folder / ("." + d.path.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(pattern.data());
@@ -109,7 +112,7 @@ int ReplaceWhole(const Destination& d, std::span<const uint8_t> bytes) {
     if (d.exists) KeepOwner(fd, d.status);
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
     const mode_t mode = d.exists ? (d.status.st_mode & 07777) : NewFileMode();
-    int error = fchmod(fd, mode) != 0 ? errno : WriteAll(fd, bytes);
+    int error = fchmod(fd, mode) != 0 ? errno : write(fd);
     if (error == 0 && fsync(fd) != 0 && errno != EINVAL) error = errno;
     if (close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && rename(pattern.c_str(), d.path.c_str()) != 0) error = errno;
@@ -118,15 +121,40 @@ int ReplaceWhole(const Destination& d, std::span<const uint8_t> bytes) {
 }
 
 // A device or a FIFO, opened for writing as it is; refused if something else took its place meanwhile.
-int WriteStraight(const fs::path& path, std::span<const uint8_t> bytes) {
+int WriteStraight(const fs::path& path, const WriteInto& write) {
     const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
     struct stat now {};
     int error = fstat(fd, &now) != 0 ? errno : 0;
     if (error == 0 && !S_ISCHR(now.st_mode) && !S_ISFIFO(now.st_mode)) error = kChangedMeanwhile;
-    if (error == 0) error = WriteAll(fd, bytes);
+    if (error == 0) error = write(fd);
     if (close(fd) != 0 && error == 0) error = errno;
     return error;
+}
+
+int WriteTo(const OutputFile& output, const WriteInto& write) {
+    if (output.path == "-") return write(STDOUT_FILENO);
+    const Destination d = FollowLinks(output.path);
+    const bool straight = d.exists && (S_ISCHR(d.status.st_mode) || S_ISFIFO(d.status.st_mode));
+    return straight ? WriteStraight(d.path, write) : ReplaceWhole(d, write);
+}
+
+constexpr int kProduceFailed = -2;  // not an errno: the producer gave its own error line
+
+// produce's stream over a copy of fd, flushed and closed: 0, or the error that stopped it.
+int StreamInto(int fd, const std::function<std::string(std::FILE*)>& produce, std::string& produceError) {
+    const int copy = dup(fd);
+    std::FILE* stream = copy < 0 ? nullptr : fdopen(copy, "w");
+    if (stream == nullptr) {
+        const int error = errno;
+        if (copy >= 0) close(copy);
+        return error;
+    }
+    produceError = produce(stream);
+    errno = 0;
+    int error = std::fflush(stream) != 0 || std::ferror(stream) ? (errno != 0 ? errno : EIO) : 0;
+    if (std::fclose(stream) != 0 && error == 0) error = errno;
+    return produceError.empty() ? error : kProduceFailed;
 }
 
 }  // namespace
@@ -160,14 +188,15 @@ std::string RefuseOutputFile(const OutputFile& output) {
 
 std::string WriteOutputFile(const OutputFile& output, std::span<const uint8_t> bytes) {
     if (std::string refused = RefuseOutputFile(output); !refused.empty()) return refused;
-    int error = 0;
-    if (output.path == "-") {
-        error = WriteAll(STDOUT_FILENO, bytes);
-    } else {
-        const Destination d = FollowLinks(output.path);
-        const bool straight = d.exists && (S_ISCHR(d.status.st_mode) || S_ISFIFO(d.status.st_mode));
-        error = straight ? WriteStraight(d.path, bytes) : ReplaceWhole(d, bytes);
-    }
+    const int error = WriteTo(output, [&](int fd) { return WriteAll(fd, bytes); });
+    return error == 0 ? std::string() : CannotWrite(output, error);
+}
+
+std::string StreamOutputFile(const OutputFile& output, const std::function<std::string(std::FILE*)>& produce) {
+    if (std::string refused = RefuseOutputFile(output); !refused.empty()) return refused;
+    std::string produceError;
+    const int error = WriteTo(output, [&](int fd) { return StreamInto(fd, produce, produceError); });
+    if (error == kProduceFailed) return produceError;
     return error == 0 ? std::string() : CannotWrite(output, error);
 }
 

@@ -32,5 +32,10 @@ std::string WriteOutputFile(const OutputFile& output, std::span<const uint8_t> b
 // empty, or its own error line, and then nothing is written.
 std::string WriteOutputFile(const OutputFile& output, const std::function<std::string(std::FILE*)>& produce);
 
+// Writes what `produce` prints to its stream to the output as it is printed, for outputs too large
+// to gather: a regular file is still replaced whole or not at all, through a new file beside it.
+// `produce` returns empty, or its own error line; then a regular file is left as it was.
+std::string StreamOutputFile(const OutputFile& output, const std::function<std::string(std::FILE*)>& produce);
+
 // Standard output, as "-" names it.
 OutputFile StandardOutput();

@@ -17,7 +17,9 @@ using Apply = std::string (*)(ExportOptions&, std::string_view value);
 constexpr unsigned kList = 1u << static_cast<unsigned>(ExportOutput::List);
 constexpr unsigned kPng = 1u << static_cast<unsigned>(ExportOutput::Png);
 constexpr unsigned kPdf = 1u << static_cast<unsigned>(ExportOutput::Pdf);
-constexpr unsigned kAnyOutput = kList | kPng | kPdf;
+constexpr unsigned kGedcom = 1u << static_cast<unsigned>(ExportOutput::Gedcom);
+constexpr unsigned kChartOutputs = kList | kPng | kPdf;  // the outputs of one root's ancestor table
+constexpr unsigned kAnyOutput = kChartOutputs | kGedcom;
 
 struct OptionRow {
     const char* name;
@@ -88,7 +90,7 @@ std::string SetScale(ExportOptions& o, std::string_view value) {
 }
 
 std::string ChooseOutput(ExportOptions& o, ExportOutput output, std::string_view file) {
-    if (o.output != ExportOutput::None) return "choose one output: --list, --png or --pdf";
+    if (o.output != ExportOutput::None) return "choose one output: --list, --png, --pdf or --gedcom";
     if (output != ExportOutput::List && file.empty()) return "the output needs a file name";
     o.output = output;
     o.outputFile = file;
@@ -98,6 +100,7 @@ std::string ChooseOutput(ExportOptions& o, ExportOutput output, std::string_view
 std::string SetList(ExportOptions& o, std::string_view) { return ChooseOutput(o, ExportOutput::List, {}); }
 std::string SetPng(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Png, file); }
 std::string SetPdf(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Pdf, file); }
+std::string SetGedcom(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Gedcom, file); }
 
 std::string SetHelp(ExportOptions& o, std::string_view) {
     o.help = true;
@@ -110,7 +113,7 @@ std::string SetVersion(ExportOptions& o, std::string_view) {
 }
 
 constexpr OptionRow kOptions[] = {
-    {"--root", true, kAnyOutput, SetRoot},
+    {"--root", true, kChartOutputs, SetRoot},
     {"--generations", true, kList | kPng, SetGenerations},
     {"--width", true, kList, SetWidth},
     {"--size", true, kPng, SetSize},
@@ -118,6 +121,7 @@ constexpr OptionRow kOptions[] = {
     {"--list", false, kAnyOutput, SetList},
     {"--png", true, kAnyOutput, SetPng},
     {"--pdf", true, kAnyOutput, SetPdf},
+    {"--gedcom", true, kAnyOutput, SetGedcom},
     {"--help", false, kAnyOutput, SetHelp},
     {"--version", false, kAnyOutput, SetVersion},
 };
@@ -127,6 +131,7 @@ const char* OutputName(ExportOutput output) {
         case ExportOutput::List: return "--list";
         case ExportOutput::Png: return "--png";
         case ExportOutput::Pdf: return "--pdf";
+        case ExportOutput::Gedcom: return "--gedcom";
         default: return "";
     }
 }
@@ -183,7 +188,7 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
     if (parsed.options.help || parsed.options.version) return parsed;
     if (parsed.options.directory.empty()) return {{}, "no database directory given (see --help)"};
     if (parsed.options.output == ExportOutput::None)
-        return {{}, "no output chosen: give --list, --png FILE or --pdf FILE (see --help)"};
+        return {{}, "no output chosen: give --list, --png FILE, --pdf FILE or --gedcom FILE (see --help)"};
     if (std::string error = CheckSettingsFitOutput(parsed.options, given); !error.empty()) return {{}, error};
     return parsed;
 }
@@ -192,7 +197,9 @@ const char* ExportUsage() {
     return "Usage: kinlook-export DIR [--root RIN] [--generations N] [--width PX] --list\n"
            "       kinlook-export DIR [--root RIN] [--generations N|auto] [--size WxH] [--scale F] --png FILE\n"
            "       kinlook-export DIR [--root RIN] --pdf FILE\n"
-           "Fills the ancestor table of the database in DIR as the viewer does and writes it out.\n"
+           "       kinlook-export DIR --gedcom FILE\n"
+           "Fills the ancestor table of the database in DIR as the viewer does and writes it out,\n"
+           "or writes the whole database as GEDCOM.\n"
            "  --root RIN        the root person, 1 to 65535 (default 1)\n"
            "  --generations N   generations, 2 to 6 (default 4): slots 1 to 2^N - 1; with --png also auto,\n"
            "                    the count the viewer's automatic mode chooses for the size\n"
@@ -205,6 +212,8 @@ const char* ExportUsage() {
            "  --scale F         the image's device pixel ratio, 0.5 to 4 (default 1; 2 gives an image\n"
            "                    twice the size)\n"
            "  --pdf FILE        the printed four-generation pedigree page as a PDF file\n"
+           "  --gedcom FILE     every person and marriage of the database as GEDCOM 5.5.1 (UTF-8);\n"
+           "                    FILE - is standard output\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }

@@ -1,5 +1,5 @@
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
-// as the screen chart (PNG) or as the printed page (PDF).
+// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +16,7 @@
 #include "tools/kinlook_export/chart_png.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
+#include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/page_pdf.h"
 #include "tools/kinlook_export/table_fill.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
         if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
     }
 
+    if (options.output == ExportOutput::Gedcom) {
+        if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
+        return 0;
+    }
     RegisterResources(KinlookResources());
     if (std::string error = FillTableFor(options.directory, options.root, FilledGenerations(options)); !error.empty())
         return Fail(error, 1);

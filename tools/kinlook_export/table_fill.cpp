@@ -8,7 +8,7 @@
 #include "dialogs/dialog_procs.h"
 #include "shell/view_state.h"
 
-std::string FillTableFor(const std::string& directory, uint16_t root, int16_t generations) {
+std::string UseDatabaseDirectory(const std::string& directory) {
     std::error_code error;
     if (!std::filesystem::is_directory(directory, error)) return "no such directory: \"" + directory + "\"";
     if (!DirectoryHoldsDatabase(directory.c_str()))
@@ -16,6 +16,11 @@ std::string FillTableFor(const std::string& directory, uint16_t root, int16_t ge
     const std::string absolute = std::filesystem::absolute(directory, error).lexically_normal().string();
     if (error || absolute.size() >= sizeof CurrentDirectory) return "path too long: \"" + directory + "\"";
     std::memcpy(CurrentDirectory, absolute.c_str(), absolute.size() + 1);
+    return {};
+}
+
+std::string FillTableFor(const std::string& directory, uint16_t root, int16_t generations) {
+    if (std::string error = UseDatabaseDirectory(directory); !error.empty()) return error;
 
     iGenerations = generations;
     iMaxShownTafel = static_cast<int16_t>((1 << generations) - 1);

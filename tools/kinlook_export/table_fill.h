@@ -7,3 +7,6 @@
 
 // Empty on success, else one line saying why (no such directory, a path too long).
 std::string FillTableFor(const std::string& directory, uint16_t root, int16_t generations);
+
+// Makes the directory CurrentDirectory, as opening it in the viewer does. Empty on success, else why not.
+std::string UseDatabaseDirectory(const std::string& directory);

@@ -1,0 +1,110 @@
+// kinlook-export as a process on the 65,535-person database: the whole database as GEDCOM, beside
+// the listing of one chart. Wall time per run, and the tool's peak resident memory (peak_rss_mb).
+//
+// A process's peak memory counts the memory of the process it was started from until its exec, so
+// the tool is started by a small copy of this program ("--peak-of"), which reports the tool's peak.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/full_database.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr char kPeakOf[] = "--peak-of";
+
+// --peak-of OUTFILE PROGRAM ARGS...: runs PROGRAM with its standard output on OUTFILE and prints
+// its peak resident memory in kB. Exits with its status.
+int PeakOf(char** argv) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(argv[0], O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || dup2(out, 1) < 0) _exit(127);
+        execv(argv[1], argv + 1);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return 127;
+    std::printf("%ld\n", usage.ru_maxrss);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 127;
+}
+
+// Runs the tool with its standard output on outFile; false when it did not exit with 0.
+bool RunExport(const std::vector<std::string>& arguments, const std::string& outFile, double& seconds, long& peakKb) {
+    std::vector<std::string> words{"/proc/self/exe", kPeakOf, outFile, KINLOOK_EXPORT};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int report[2];
+    if (pipe(report) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, report[1], 1);
+    posix_spawn_file_actions_addclose(&actions, report[0]);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(report[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(report[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) return false;
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    peakKb = std::atol(text.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void RunAndReport(benchmark::State& state, const std::vector<std::string>& settings) {
+    const std::filesystem::path& database = FullDatabaseDir();
+    const std::string out = database.string() + ".out";
+    std::vector<std::string> arguments{database.string()};
+    arguments.insert(arguments.end(), settings.begin(), settings.end());
+    long peakKb = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!RunExport(arguments, out, seconds, peakKb)) {
+            state.SkipWithError("kinlook-export failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    std::error_code ignored;
+    state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["output_mb"] = static_cast<double>(std::filesystem::file_size(out, ignored)) / (1024.0 * 1024.0);
+    std::filesystem::remove(out, ignored);
+}
+
+void BM_GedcomOfTheFullDatabase(benchmark::State& state) { RunAndReport(state, {"--gedcom", "-"}); }
+BENCHMARK(BM_GedcomOfTheFullDatabase)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ListOfOneChart(benchmark::State& state) {
+    RunAndReport(state, {"--root", "40000", "--generations", "6", "--list"});
+}
+BENCHMARK(BM_ListOfOneChart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::strcmp(argv[1], kPeakOf) == 0) return PeakOf(argv + 2);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "tools/kinlook_export/database_links.h"
+
+#include "data/field_read.h"
+#include "data/paf_layout.h"
+#include "data/whole_records.h"
+
+namespace {
+constexpr uint32_t kRecordNumbers = 65536;
+}
+
+DatabaseLinks::DatabaseLinks(RECORD_STREAM* individuals, RECORD_STREAM* marriages)
+    : entries_(std::make_unique<Entry[]>(kRecordNumbers)),
+      individualRecords_(RecordCount(individuals, INDIV2_RECORD_SIZE)),
+      marriageRecords_(RecordCount(marriages, MARR2_RECORD_SIZE)) {
+    ReadPersons(individuals);
+    ReadMarriages(marriages);
+    CheckParents();
+    LinkChildren();
+    LinkSpouses();
+}
+
+char DatabaseLinks::Sex(uint16_t rin) const {
+    const uint8_t roles = entries_[rin].flags & (kHusband | kWife);
+    return roles == kHusband ? 'M' : roles == kWife ? 'F' : 'U';
+}
+
+uint16_t DatabaseLinks::CheckedPerson(uint16_t rin) {
+    if (rin == 0) return 0;
+    if (IsPerson(rin)) return rin;
+    dropped_++;
+    return 0;
+}
+
+// The parents' MRIN is kept as read until the marriages are known.
+void DatabaseLinks::ReadPersons(RECORD_STREAM* individuals) {
+    for (uint32_t r = 1; r < individualRecords_; r++) {
+        const uint16_t rin = static_cast<uint16_t>(r);
+        if (RecordIsFree(individuals, rin, INDIV2_RECORD_SIZE)) continue;
+        entries_[r].flags |= kPerson;
+        entries_[r].parents =
+            ReadReference(individuals, FieldPosition(rin, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
+    }
+}
+
+void DatabaseLinks::ReadMarriages(RECORD_STREAM* marriages) {
+    for (uint32_t m = 1; m < marriageRecords_; m++) {
+        const uint16_t mrin = static_cast<uint16_t>(m);
+        if (RecordIsFree(marriages, mrin, MARR2_RECORD_SIZE)) continue;
+        Entry& e = entries_[m];
+        e.flags |= kMarriageRecord;
+        e.husband = CheckedPerson(ReadReference(marriages, FieldPosition(mrin, MARR2_RECORD_SIZE, MARR2_HUSBAND)));
+        e.wife = CheckedPerson(ReadReference(marriages, FieldPosition(mrin, MARR2_RECORD_SIZE, MARR2_WIFE)));
+        if (e.husband != 0 || e.wife != 0) e.flags |= kFamily;
+    }
+}
+
+void DatabaseLinks::CheckParents() {
+    for (uint32_t r = 1; r < individualRecords_; r++) {
+        Entry& e = entries_[r];
+        if (e.parents == 0 || (e.flags & kPerson) == 0) continue;
+        if ((entries_[e.parents].flags & kMarriageRecord) == 0) {
+            e.parents = 0;
+            dropped_++;
+        }
+    }
+}
+
+// Walking down and putting each child first leaves every list in RIN order.
+void DatabaseLinks::LinkChildren() {
+    for (uint32_t r = individualRecords_; r-- > 1;) {
+        Entry& child = entries_[r];
+        if (child.parents == 0) continue;
+        Entry& marriage = entries_[child.parents];
+        child.nextSibling = marriage.firstChild;
+        marriage.firstChild = static_cast<uint16_t>(r);
+        marriage.flags |= kFamily;
+    }
+}
+
+void DatabaseLinks::LinkSpouses() {
+    for (uint32_t m = marriageRecords_; m-- > 1;) {
+        Entry& e = entries_[m];
+        if ((e.flags & kFamily) == 0) continue;
+        if (e.husband != 0) {
+            e.nextAsHusband = entries_[e.husband].firstMarriage;
+            entries_[e.husband].firstMarriage = m * 2 + 1;
+            entries_[e.husband].flags |= kHusband;
+        }
+        if (e.wife != 0) {
+            entries_[e.wife].flags |= kWife;
+            if (e.wife == e.husband) continue;  // one person in both places: listed once
+            e.nextAsWife = entries_[e.wife].firstMarriage;
+            entries_[e.wife].firstMarriage = m * 2 + 2;
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#include "tools/kinlook_export/gedcom_output.h"
+
+#include <cstdio>
+
+#include "data/database_pass.h"
+#include "tools/common/output_file.h"
+#include "tools/kinlook_export/gedcom_writer.h"
+#include "tools/kinlook_export/table_fill.h"
+
+namespace {
+constexpr size_t kOutputBuffer = 1 << 16;
+}
+
+std::string WriteGedcomOutput(const ExportOptions& options, const char* version) {
+    if (std::string error = UseDatabaseDirectory(options.directory); !error.empty()) return error;
+    GedcomCounts counts;
+    OpenDatabasePass();
+    const std::string error = StreamOutputFile(options.destination, [&](std::FILE* out) {
+        std::setvbuf(out, nullptr, _IOFBF, kOutputBuffer);
+        counts = WriteGedcom(out, version);
+        return std::string();
+    });
+    CloseDatabasePass();
+    if (!error.empty()) return error;
+    if (counts.droppedReferences != 0)
+        std::fprintf(stderr, "kinlook-export: left out %u references to missing or free records\n",
+                     counts.droppedReferences);
+    return {};
+}
