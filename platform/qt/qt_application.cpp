@@ -44,6 +44,20 @@ bool DisplayConnectionBroken() {
     return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
 }
 
+[[noreturn]] void EndOnDisplayLoss() {
+    ending = true;
+    std::fprintf(stderr, "%s: the connection to the display was lost\n", kProgramName);
+    std::fflush(stderr);
+    if (displayLossCleanup != nullptr) displayLossCleanup();
+    _exit(1);
+}
+
+// Qt ends the process with exit() when it finds the connection broken; this runs before the static
+// destructors of everything installed before it.
+void EndIfDisplayLost() {
+    if (!ending && DisplayConnectionBroken()) EndOnDisplayLoss();
+}
+
 // Qt says why before it gives up: a fatal message when no platform plugin starts, a warning just
 // before it calls exit() when the display's connection broke. Both become one line of ours.
 void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -53,11 +67,7 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         // The platform plugin's complaints before that: the one line says it all.
         if (context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0) return;
     } else if (qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread() && DisplayConnectionBroken()) {
-        ending = true;
-        std::fprintf(stderr, "%s: the connection to the display was lost\n", kProgramName);
-        std::fflush(stderr);
-        if (displayLossCleanup != nullptr) displayLossCleanup();
-        _exit(1);
+        EndOnDisplayLoss();
     }
     nextHandler(type, context, message);
 }
@@ -85,4 +95,8 @@ void EnsureQtApplication() {
     (void)helvMapped;
 }
 
-void SetDisplayLossCleanup(void (*cleanup)()) { displayLossCleanup = cleanup; }
+void SetDisplayLossCleanup(void (*cleanup)()) {
+    displayLossCleanup = cleanup;
+    static const bool watching = std::atexit(EndIfDisplayLost) == 0;
+    (void)watching;
+}

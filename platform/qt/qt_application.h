@@ -10,5 +10,6 @@ void EnsureQtApplication();
 
 // What must go while Qt is still up when the connection to the display is lost: the back ends with
 // their windows. The process then ends with one line on standard error and status 1; the static
-// destructors never run, since Qt has nothing left to tear them down against.
+// destructors never run, since Qt has nothing left to tear them down against. Call it after the back
+// ends are installed: it also watches the process's exit(), which Qt calls when it finds the loss.
 void SetDisplayLossCleanup(void (*cleanup)());
