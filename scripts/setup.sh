@@ -11,6 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkgconf              # the build
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, print support, SVG icons)
+  libxcb1-dev                         # the X connection: a lost display, a window destroyed from outside
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
 )
 
@@ -25,7 +26,7 @@ test_packages=(
   libbenchmark-dev                    # benchmarks
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
-  libx11-dev                          # the end-to-end probe: a window manager's close request
+  libx11-dev                          # the end-to-end probe: a window manager's close, an outside destroy
   poppler-utils                       # reading PDF pages back in tests
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
