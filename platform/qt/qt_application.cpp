@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QFont>
@@ -19,6 +20,8 @@ constexpr char kProgramName[] = "kinlook";
 
 bool starting = false;  // the QApplication is being made: its platform plugin comes up
 bool ending = false;
+std::string chosenPlatform;  // of -platform, else QT_QPA_PLATFORM, else Qt's default
+std::string chosenDisplay;   // of -display, else DISPLAY
 QtMessageHandler nextHandler = nullptr;
 void (*displayLossCleanup)() = nullptr;
 
@@ -28,14 +31,25 @@ void (*displayLossCleanup)() = nullptr;
     _exit(1);
 }
 
-std::string NoDisplayLine() {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    std::string plugin = chosen != nullptr && *chosen != '\0' ? chosen : "xcb";
-    plugin = plugin.substr(0, plugin.find(':'));  // options follow a colon
-    if (plugin != "xcb") return "cannot start on the platform \"" + plugin + "\" (QT_QPA_PLATFORM)";
+// Where Qt will look for its display: its own options win over the environment.
+void NoteChosenDisplay(int argc, char** argv) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return "no display to show the window on: DISPLAY is not set";
-    return "cannot open the display \"" + std::string(display) + "\"";
+    chosenPlatform = platform != nullptr && *platform != '\0' ? platform : "xcb";
+    chosenDisplay = display != nullptr ? display : "";
+    for (int i = 1; i + 1 < argc; i++) {
+        std::string_view option = argv[i];
+        if (option.substr(0, 2) == "--") option.remove_prefix(1);
+        if (option == "-platform") chosenPlatform = argv[i + 1];
+        if (option == "-display") chosenDisplay = argv[i + 1];
+    }
+    chosenPlatform = chosenPlatform.substr(0, chosenPlatform.find(':'));  // options follow a colon
+}
+
+std::string NoDisplayLine() {
+    if (chosenPlatform != "xcb") return "cannot start on the platform \"" + chosenPlatform + "\"";
+    if (chosenDisplay.empty()) return "no display to show the window on: DISPLAY is not set";
+    return "cannot open the display \"" + chosenDisplay + "\"";
 }
 
 bool DisplayConnectionBroken() {
@@ -75,13 +89,18 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 void EnsureQtApplication() {
+    static int argc = 1;
+    static char programName[] = "kinlook";
+    static char* argv[] = {programName, nullptr};
+    EnsureQtApplication(argc, argv);
+}
+
+void EnsureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
+        NoteChosenDisplay(argc, argv);
         nextHandler = qInstallMessageHandler(MessageHandler);
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.
-        static int argc = 1;
-        static char programName[] = "kinlook";
-        static char* argv[] = {programName, nullptr};
         starting = true;
         static QApplication* const application = new QApplication(argc, argv);
         starting = false;

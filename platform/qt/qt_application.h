@@ -7,6 +7,9 @@
 // Without a usable display (none named, none reachable, no such platform plugin) the process ends
 // with one line on standard error and status 1.
 void EnsureQtApplication();
+// The same with the program's command line, which must live as long as the process: the
+// application takes Qt's own options out of it (-platform and -display name the display too).
+void EnsureQtApplication(int& argc, char** argv);
 
 // What must go while Qt is still up when the connection to the display is lost: the back ends with
 // their windows. The process then ends with one line on standard error and status 1; the static

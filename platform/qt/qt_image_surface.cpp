@@ -9,58 +9,71 @@ namespace platform::qt {
 namespace {
 // Beyond any screen, and far below what makes the image's byte count overflow.
 constexpr double kMaxImageSide = 32768.0;
+constexpr uint32_t kWhite = 0x00FFFFFF;
 
 double UsableRatio(double ratio) { return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0; }
 
-QImage MakeImage(int pixelsWide, int pixelsHigh, double ratio, const QColor& color) {
-    QImage image(pixelsWide, pixelsHigh, QImage::Format_RGB32);
-    if (image.isNull()) {
-        return image;
-    }
-    image.fill(color);
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
-
-QImage MakeWhiteImage(int width, int height, double ratio) {
-    if (width <= 0 || height <= 0) {
-        return QImage();
-    }
-    const double pixelsWide = std::ceil(width * ratio);
-    const double pixelsHigh = std::ceil(height * ratio);
-    if (pixelsWide > kMaxImageSide || pixelsHigh > kMaxImageSide) {
-        return QImage();
-    }
-    return MakeImage(static_cast<int>(pixelsWide), static_cast<int>(pixelsHigh), ratio, Qt::white);
+bool Drawable(int width, int height, double ratio) {
+    return width > 0 && height > 0 && std::ceil(width * ratio) <= kMaxImageSide &&
+           std::ceil(height * ratio) <= kMaxImageSide;
 }
 }  // namespace
 
 QtImageSurface::QtImageSurface(int width, int height, double devicePixelRatio)
     : width_(width > 0 ? width : 0),
       height_(height > 0 ? height : 0),
-      image_(MakeWhiteImage(width, height, UsableRatio(devicePixelRatio))),
-      fonts_(nullptr, kDpi) {}
+      ratio_(UsableRatio(devicePixelRatio)),
+      drawable_(Drawable(width, height, ratio_)),
+      fonts_(nullptr, kDpi) {
+    startOver(kWhite);
+}
+
+void QtImageSurface::startOver(uint32_t colorref) {
+    // A snapshot shown by a window keeps the old list; nothing more is added to it.
+    draws_ = std::make_shared<RecordedDraws>();
+    ++generation_;
+    if (!drawable_) return;
+    RecordedDraw fill;
+    fill.kind = RecordedDraw::Kind::Fill;
+    fill.colorref = colorref;
+    fill.rect = DeviceRect{0, 0, width_, height_};
+    draws_->push_back(std::move(fill));
+}
 
 const QImage& QtImageSurface::image() const {
+    if (!drawable_) return image_;
+    if (image_.isNull()) {
+        image_ = QImage(static_cast<int>(std::ceil(width_ * ratio_)), static_cast<int>(std::ceil(height_ * ratio_)),
+                        QImage::Format_RGB32);
+        if (image_.isNull()) return image_;
+        image_.setDevicePixelRatio(ratio_);
+        paintedGeneration_ = 0;
+    }
+    if (paintedGeneration_ != generation_) {
+        // The list begins with a fill of everything.
+        painter_.reset();
+        image_.fill(ColorOf(draws_->front().colorref));
+        paintedGeneration_ = generation_;
+        painted_ = 1;
+    }
+    if (painted_ < draws_->size()) {
+        if (!painter_) painter_.emplace(&image_);
+        ReplayDraws(*painter_, *draws_, painted_, draws_->size());
+        painted_ = draws_->size();
+    }
+    // A copy taken now must keep these pixels: the painter ends.
     painter_.reset();
     return image_;
 }
 
-QPainter* QtImageSurface::painter() {
-    if (image_.isNull()) {
-        return nullptr;
-    }
-    if (!painter_) {
-        painter_.emplace(&image_);
-    }
-    return &*painter_;
+DrawSnapshot QtImageSurface::snapshot() const {
+    return DrawSnapshot{draws_, draws_->size(), width_, height_, ratio_};
 }
 
-// Whether the rectangle takes in every pixel of the image, fractional pixel ratios included.
+// Whether the rectangle takes in every pixel of the surface, fractional pixel ratios included.
 bool QtImageSurface::covers(const DeviceRect& rect) const {
-    const double ratio = image_.devicePixelRatio();
-    return rect.left <= 0 && rect.top <= 0 && rect.right * ratio >= image_.width() &&
-           rect.bottom * ratio >= image_.height();
+    return rect.left <= 0 && rect.top <= 0 && rect.right * ratio_ >= std::ceil(width_ * ratio_) &&
+           rect.bottom * ratio_ >= std::ceil(height_ * ratio_);
 }
 
 FontMetrics QtImageSurface::fontMetrics(const FontRequest& font) { return fonts_.metrics(font); }
@@ -68,35 +81,43 @@ FontMetrics QtImageSurface::fontMetrics(const FontRequest& font) { return fonts_
 int QtImageSurface::textWidth(const FontRequest& font, std::string_view text) { return fonts_.textWidth(font, text); }
 
 void QtImageSurface::fillRect(DeviceRect rect, uint32_t colorref) {
-    if (image_.isNull()) {
+    if (!drawable_) return;
+    if (covers(rect)) {
+        startOver(colorref);
         return;
     }
-    // An image shown on the screen shares its pixels with the window: painting on it would first
-    // copy them all. A fill of the whole image (the erasing before each paint) needs none of them.
-    if (!painter_ && !image_.isDetached() && covers(rect)) {
-        QImage fresh = MakeImage(image_.width(), image_.height(), image_.devicePixelRatio(), ColorOf(colorref));
-        if (!fresh.isNull()) {
-            image_ = std::move(fresh);
-            return;
-        }
-    }
-    PaintFill(*painter(), rect, colorref);
+    RecordedDraw fill;
+    fill.kind = RecordedDraw::Kind::Fill;
+    fill.colorref = colorref;
+    fill.rect = rect;
+    draws_->push_back(std::move(fill));
 }
 
 void QtImageSurface::drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
-    if (QPainter* open = painter()) {
-        PaintLine(*open, from, to, penWidth, colorref);
-    }
+    if (!drawable_) return;
+    RecordedDraw line;
+    line.kind = RecordedDraw::Kind::Line;
+    line.colorref = colorref;
+    line.from = from;
+    line.to = to;
+    line.penWidth = penWidth;
+    draws_->push_back(std::move(line));
 }
 
 void QtImageSurface::drawText(const TextRun& run) {
-    QPainter* open = painter();
-    if (open == nullptr) {
-        return;
-    }
+    if (!drawable_) return;
     const FontRequest systemFont;
     const FontRequest& request = run.font != nullptr ? *run.font : systemFont;
-    PaintText(*open, fonts_.font(request), fonts_.characters(request, run.text), run);
+    RecordedDraw text;
+    text.kind = RecordedDraw::Kind::Text;
+    text.colorref = run.colorref;
+    text.from = run.origin;
+    text.clipped = run.clip != nullptr;
+    if (run.clip != nullptr) text.rect = *run.clip;
+    text.font = fonts_.font(request);
+    text.characters = fonts_.characters(request, run.text);
+    if (text.characters.isEmpty()) return;
+    draws_->push_back(std::move(text));
 }
 
 }  // namespace platform::qt

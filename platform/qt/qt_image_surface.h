@@ -1,9 +1,12 @@
-// A window's surface: an image of width x height device-independent pixels at a pixel ratio.
+// A window's surface: width x height device-independent pixels at a pixel ratio.
 //
-// One painter stays open on the image from the first draw until the image is read, so that the
-// many small draws of a paint do not each set up a painter of their own.
+// It keeps what it is told to draw as a list of operations. A window shows the list by drawing it
+// into its own backing store; the pixels of an image are made only when image() asks for them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QImage>
@@ -11,6 +14,7 @@
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_recorded_draws.h"
 
 namespace platform::qt {
 
@@ -22,9 +26,11 @@ public:
     QtImageSurface(const QtImageSurface&) = delete;
     QtImageSurface& operator=(const QtImageSurface&) = delete;
 
-    // Everything drawn so far. Carries its devicePixelRatio, so it shows at width x height on
-    // the screen. Ends the open painter: a copy taken now keeps exactly these pixels.
+    // Everything drawn so far, as pixels. Carries its devicePixelRatio, so it shows at width x
+    // height on the screen. A copy taken now keeps exactly these pixels.
     const QImage& image() const;
+    // Everything drawn so far, as the operations a window replays.
+    DrawSnapshot snapshot() const;
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -41,14 +47,22 @@ public:
 private:
     static constexpr int kDpi = 96;
 
-    // The open painter; nullptr for a null image.
-    QPainter* painter();
     bool covers(const DeviceRect& rect) const;
+    // A new list that begins with a fill of everything: what was drawn before cannot show.
+    void startOver(uint32_t colorref);
 
     int width_;
     int height_;
-    QImage image_;
+    double ratio_;
+    bool drawable_;  // false for a size the image cannot have
+    std::shared_ptr<RecordedDraws> draws_;
+    uint64_t generation_ = 0;  // counts the lists started, so the image knows when one was replaced
+
+    // The pixels, made on request from the draws not yet painted on them.
+    mutable QImage image_;
     mutable std::optional<QPainter> painter_;  // after image_: it ends before the image goes
+    mutable uint64_t paintedGeneration_ = 0;
+    mutable std::size_t painted_ = 0;
     QtFontCache fonts_;
 };
 

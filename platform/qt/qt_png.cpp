@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include "platform/qt/qt_image_surface.h"
+#include "platform/qt/qt_png_writer.h"
 
 namespace platform::qt {
 namespace {
@@ -25,7 +26,7 @@ std::vector<uint8_t> Encode(const QImage& image) {
 
 std::vector<uint8_t> EncodeSurfacePng(const Surface& surface) {
     const auto* image = dynamic_cast<const QtImageSurface*>(&surface);
-    return image == nullptr ? std::vector<uint8_t>{} : Encode(image->image());
+    return image == nullptr ? std::vector<uint8_t>{} : EncodeOpaquePng(image->image());
 }
 
 std::vector<uint8_t> RenderSvgPng(std::span<const uint8_t> svg, int size) {

@@ -89,8 +89,8 @@ void QtWindowBackend::menuChanged(HWND hwnd) {
 
 void QtWindowBackend::presentSurface(HWND hwnd, Surface& surface) {
     QtWindowFrame* target = frame(hwnd);
-    const auto* image = dynamic_cast<const QtImageSurface*>(&surface);
-    if (target != nullptr && image != nullptr) target->client().showImage(image->image());
+    const auto* drawn = dynamic_cast<const QtImageSurface*>(&surface);
+    if (target != nullptr && drawn != nullptr) target->client().showDrawing(drawn->snapshot());
 }
 
 void QtWindowBackend::showCursor(CursorShape shape) {
@@ -100,9 +100,8 @@ void QtWindowBackend::showCursor(CursorShape shape) {
     } else {
         while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
     }
-    // Hands the change to the display now: the program may stay busy for a while and read no input.
-    // Input seen meanwhile only waits in the queue.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Qt hands a cursor change to the display at once. Events are not processed here: that would
+    // repaint the window in the middle of the program's work, to be painted over when it ends.
 }
 
 void QtWindowBackend::processInput(bool wait) {

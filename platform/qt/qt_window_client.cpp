@@ -1,8 +1,10 @@
 #include "platform/qt/qt_window_client.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -16,15 +18,31 @@ QtWindowClient::QtWindowClient(HWND hwnd, QtEventQueue& events) : hwnd_(hwnd), e
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void QtWindowClient::showImage(const QImage& image) {
-    image_ = image;
+void QtWindowClient::showDrawing(DrawSnapshot drawing) {
+    drawing_ = std::move(drawing);
     update();
 }
 
-void QtWindowClient::paintEvent(QPaintEvent*) {
+QImage QtWindowClient::shownImage() const {
+    const double ratio = drawing_.devicePixelRatio;
+    QImage image(static_cast<int>(std::ceil(drawing_.width * ratio)), static_cast<int>(std::ceil(drawing_.height * ratio)),
+                 QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(ratio);
+    if (drawing_.draws != nullptr) {
+        QPainter painter(&image);
+        ReplayDraws(painter, *drawing_.draws, 0, drawing_.count);
+    }
+    return image;
+}
+
+void QtWindowClient::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!image_.isNull()) painter.drawImage(QPointF(0, 0), image_);
+    // The drawing begins with a fill of its whole surface; white only where it does not reach.
+    const QRegion beyond = event->region() - QRect(0, 0, drawing_.width, drawing_.height);
+    for (const QRect& part : beyond) painter.fillRect(part, Qt::white);
+    if (drawing_.draws != nullptr) ReplayDraws(painter, *drawing_.draws, 0, drawing_.count);
 }
 
 void QtWindowClient::mousePressEvent(QMouseEvent* event) { reportPress(*event); }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/qt/qt_event_queue.h"
+#include "platform/qt/qt_recorded_draws.h"
 #include "platform/win_types.h"
 
 namespace platform::qt {
@@ -13,9 +14,11 @@ class QtWindowClient final : public QWidget {
 public:
     QtWindowClient(HWND hwnd, QtEventQueue& events);
 
-    // What the surface held when it was presented; it carries its pixel ratio, so it shows crisp.
-    void showImage(const QImage& image);
-    const QImage& shownImage() const { return image_; }
+    // What the surface held when it was presented, drawn straight into the window's backing store
+    // at the window's pixel ratio, so it shows crisp.
+    void showDrawing(DrawSnapshot drawing);
+    // The shown drawing as an image of its own, at the pixel ratio of its surface.
+    QImage shownImage() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,7 +31,7 @@ private:
 
     HWND hwnd_;
     QtEventQueue& events_;
-    QImage image_;
+    DrawSnapshot drawing_;
 };
 
 }  // namespace platform::qt

@@ -134,17 +134,19 @@ case $mode in
     # A display number no server here holds.
     unused=4242
     while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
-    while IFS='|' read -r expected setting; do
+    while IFS='|' read -r expected setting arguments; do
       status=0
-      # shellcheck disable=SC2086  # the setting is an env argument list
-      env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting "$kinlook" >"$work/viewer.log" 2>&1 || status=$?
+      # shellcheck disable=SC2086  # the setting and the arguments are word lists
+      env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting "$kinlook" $arguments >"$work/viewer.log" 2>&1 || status=$?
       [ "$status" -eq 1 ] || fail "with $setting the viewer ended with status $status, not 1"
       [ "$(cat "$work/viewer.log")" = "kinlook: $expected" ] ||
         fail "with $setting the viewer did not say: $expected"
     done <<EOF
-no display to show the window on: DISPLAY is not set|-u DISPLAY
-cannot open the display ":$unused"|DISPLAY=:$unused
-cannot start on the platform "nonesuch" (QT_QPA_PLATFORM)|QT_QPA_PLATFORM=nonesuch
+no display to show the window on: DISPLAY is not set|-u DISPLAY|
+cannot open the display ":$unused"|DISPLAY=:$unused|
+cannot open the display ":$unused"|-u DISPLAY|-display :$unused
+cannot start on the platform "nonesuch"|QT_QPA_PLATFORM=nonesuch|
+cannot start on the platform "nonesuch"|-u DISPLAY|-platform nonesuch
 EOF
     ;;
   closed-fds)

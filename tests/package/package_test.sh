@@ -27,7 +27,7 @@ deb=${debs[0]}
 
 # The libraries the programs link and the faces the page and the desktop font need.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libstdc++6 \
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libcups2 libstdc++6 \
               fonts-liberation2 fonts-dejavu-core; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done

@@ -6,6 +6,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
+#include "tools/fixture/description_parser.h"
 
 namespace {
 
@@ -71,6 +72,28 @@ TEST(ExportTool, RootAndGenerations) {
     EXPECT_EQ(rows[1][1], "86");
     EXPECT_EQ(rows[1][2], "Hinterbergmoser");
     EXPECT_EQ(rows[2][1], "14");  // slot 10 of RIN 1's chart is slot 2 of RIN 86's
+}
+
+// A tab, a line break or a backslash in a text is written escaped: each slot stays one line of 17 cells.
+TEST(ExportTool, ListedTextsAreEscaped) {
+    TempDir dir;
+    fixture::WriteDatabaseFromText(R"(
+person 1 | surname="Tab\x09Cut" | given="Line\x0ABreak\x0D" | birthplace="C:\\Old\\", "x\x09y" | parents=1
+person 2 | surname="\x0A\x0A"
+marriage 1 | husband=2 | place="a\x0Db"
+)",
+                                   dir.path());
+    const ExportRun run = Export(dir.path().string() + " --generations 2 --list");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = Rows(run.out);
+    ASSERT_EQ(rows.size(), 4u) << run.out;
+    for (const auto& row : rows) ASSERT_EQ(row.size(), 17u) << run.out;
+    EXPECT_EQ(rows[1][2], R"(Tab\tCut)");
+    EXPECT_EQ(rows[1][3], R"(Line\nBreak\r)");
+    EXPECT_EQ(rows[1][5], R"(C:\\Old\\ | x\ty |  | )");
+    EXPECT_EQ(rows[1][10], R"(Line\nBreak\r TAB\tCUT)");  // the display texts too
+    EXPECT_EQ(rows[2][2], R"(\n\n)");
+    EXPECT_EQ(rows[2][9], R"(a\rb |  |  | )");
 }
 
 // The Open dialog's rule: all three files, in any letter case; otherwise one line and no output.

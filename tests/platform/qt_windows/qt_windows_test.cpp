@@ -165,4 +165,26 @@ TEST_F(QtWindowTest, TheWaitCursorShowsAtOnce) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// The hourglass goes up while the program works: the window must not repaint its old picture then.
+TEST_F(QtWindowTest, ACursorChangeRepaintsNothing) {
+    const HWND hwnd = MakeShownWindow();
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    ClientWidgetOf(hwnd)->installEventFilter(&counter);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    UpdateWindow(hwnd);  // a new picture, waiting for the window to show it
+    SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
+    SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW)));
+    EXPECT_EQ(counter.paints, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    ClientWidgetOf(hwnd)->removeEventFilter(&counter);
+}
+
 }  // namespace

@@ -1,0 +1,16 @@
+// A fast PNG encoder for opaque images: libpng at zlib level 1 without row filters. Charts are
+// mostly white with thin text, which this compresses about as small as the default setting does,
+// in a quarter of the time.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class QImage;
+
+namespace platform::qt {
+
+// The PNG bytes of the image as 8-bit RGB, alpha dropped; empty for a null image or a failure.
+std::vector<uint8_t> EncodeOpaquePng(const QImage& image);
+
+}  // namespace platform::qt
