@@ -38,6 +38,7 @@ test_packages=(
   gramps                              # reading the GEDCOM export back in a real genealogy program
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
+  appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type
 )
 
 list=no
