@@ -4,5 +4,8 @@
 namespace platform::qt {
 
 void Install();
+// The same for the program, whose command line the application reads: Qt takes its own options
+// (-display, -platform, -style, ...) out of argc and argv.
+void Install(int& argc, char** argv);
 
 }  // namespace platform::qt

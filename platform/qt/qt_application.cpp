@@ -4,12 +4,16 @@
 #include <QFont>
 
 void EnsureQtApplication() {
+    static int argc = 1;
+    static char programName[] = "kinlook";
+    static char* argv[] = {programName, nullptr};
+    EnsureQtApplication(argc, argv);
+}
+
+void EnsureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.
-        static int argc = 1;
-        static char programName[] = "kinlook";
-        static char* argv[] = {programName, nullptr};
         static QApplication* const application = new QApplication(argc, argv);
         (void)application;
     }

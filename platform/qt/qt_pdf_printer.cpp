@@ -4,18 +4,16 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
 
+#include "platform/qt/qt_page_writer.h"
 #include "platform/qt/qt_print_job.h"
 #include "platform/qt/qt_print_target.h"
 
 namespace platform::qt {
 namespace {
-constexpr int kResolution = 254;  // one device unit is 0.1 mm
 constexpr int kNameAttempts = 16;
 
 // A new file of its own beside the target, created with the rights a new file gets.
@@ -39,9 +37,7 @@ class QtPdfPrinter final : public QtPrintTarget {
 public:
     QtPdfPrinter(QString target, std::unique_ptr<QFile> file)
         : target_(std::move(target)), file_(std::move(file)), writer_(file_.get()) {
-        writer_.setResolution(kResolution);
-        writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer_.setCreator(QStringLiteral("Kinlook"));
+        SetUpPageWriter(writer_, A4Paper());
     }
     ~QtPdfPrinter() override { removeTemporary(); }
 
