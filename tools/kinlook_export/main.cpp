@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
+#include "platform/kernel/standard_descriptors.h"
 #include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "shell/view_state.h"
 #include "tools/common/output_file.h"
-#include "tools/common/standard_descriptors.h"
 #include "tools/kinlook_export/chart_png.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
@@ -65,7 +65,7 @@ std::string WriteOutput(const ExportOptions& options) {
 
 int main(int argc, char** argv) {
     // A database file opened later must never become standard output.
-    if (!OpenMissingStandardDescriptors()) return 1;
+    if (!platform::OpenMissingStandardDescriptors()) return 1;
     // A reader that goes away ends the tool the usual quiet way, even if the caller ignored the signal.
     std::signal(SIGPIPE, SIG_DFL);
 
