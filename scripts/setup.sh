@@ -36,6 +36,7 @@ test_packages=(
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written; what a configure looks at
   gramps                              # reading the GEDCOM export back in a real genealogy program
+  librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
   appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type

@@ -54,7 +54,8 @@ int WriteText(const char* text) {
 
 std::string WriteOutput(const ExportOptions& options) {
     switch (options.output) {
-        case ExportOutput::Png: return WriteChartPng(options);
+        case ExportOutput::Png:
+        case ExportOutput::Svg: return WriteChartPng(options);
         case ExportOutput::Pdf: return WritePagePdf(options.destination);
         default: return WriteList(options);
     }
