@@ -11,15 +11,10 @@ namespace {
 constexpr qsizetype kPieceBytes = 4096;
 // A cancel is sent at once; the viewer does not wait long on its answer.
 constexpr std::chrono::milliseconds kCancelLimit{200};
-
-QtPrintPage MeasuredOn(QPdfWriter& writer, const Paper& paper) {
-    SetUpPageWriter(writer, paper);
-    return QtPrintPage(writer);
-}
 }  // namespace
 
 QtServiceJob::QtServiceJob(std::string printer, const Paper& paper)
-    : printer_(std::move(printer)), paper_(paper), measure_(&unused_), page_(MeasuredOn(measure_, paper_)) {}
+    : printer_(std::move(printer)), document_(paper) {}
 
 QtServiceJob::~QtServiceJob() {
     if (state_ == State::Sent) cancel();
@@ -27,7 +22,7 @@ QtServiceJob::~QtServiceJob() {
 
 int QtServiceJob::startDoc(std::string_view documentName) {
     if (state_ != State::Open) return SP_ERROR;
-    title_ = DecodeCp1252(documentName);
+    document_.setTitle(DecodeCp1252(documentName));
     state_ = State::Started;
     return 1;
 }
@@ -39,9 +34,9 @@ int QtServiceJob::newFrame(const std::function<bool()>& keepGoing) {
         return SP_ERROR;
     }
     keepGoing_ = keepGoing;
-    const bool handed = page_.handOver(keepGoing_);
-    const QByteArray pdf = handed ? WritePdf(page_, paper_, title_) : QByteArray();
-    page_.clear();
+    const bool handed = document_.handOver(keepGoing_);
+    const QByteArray pdf = handed ? document_.write() : QByteArray();
+    document_.clear();
     if (!handed) abandoned_ = true;
     if (pdf.isEmpty() || !send(pdf)) {
         cancel();
@@ -76,7 +71,7 @@ bool QtServiceJob::send(const QByteArray& pdf) {
     connection_ = CupsConnection::Open([this] { return goOn(); });
     if (!connection_) return false;
     http_t* http = connection_->http();
-    const std::string title = title_.toStdString();
+    const std::string title = document_.title().toStdString();
     jobId_ = cupsCreateJob(http, printer_.c_str(), title.c_str(), 0, nullptr);
     if (jobId_ <= 0 || !goOn()) return false;
     if (cupsStartDocument(http, printer_.c_str(), jobId_, title.c_str(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
