@@ -5,6 +5,12 @@ add_test(NAME e2e_wm_dialogs
 set_tests_properties(e2e_wm_dialogs PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE
                      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 
+add_test(NAME e2e_wm_menus
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/wm_menus_e2e.sh $<TARGET_FILE:kinlook> $<TARGET_FILE:e2e_probe>
+                 ${PROJECT_SOURCE_DIR}/examples/sample)
+set_tests_properties(e2e_wm_menus PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE
+                     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+
 add_test(NAME e2e_wm_command_line
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/wm_command_line_e2e.sh $<TARGET_FILE:kinlook>
                  ${PROJECT_SOURCE_DIR}/examples/sample ${PROJECT_VERSION})
