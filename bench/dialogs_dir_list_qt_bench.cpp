@@ -6,7 +6,9 @@
 #include "platform/qt/install.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
-#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
+#include "tests/support/message_pump.h"
 #include "tests/platform/dialogs/test_templates.h"
 
 namespace {
@@ -17,17 +19,16 @@ BOOL QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDI
 
 void BM_QtDlgDirListIntoSortedListBox(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TempTree tree;
+    TempDir tree;
     for (int i = 0; i < kEntries; ++i) tree.file("F" + std::to_string((i * 7919) % kEntries) + ".DAT");
     platform::qt::Install();
     RegisterResources(DialogTestResources());
     const HWND dialog = CreateDialog(0, "VISIBLEFORM", 0, QuietProc);
-    WorkingDirectoryScope here(tree.root());
-    MSG msg;
+    WorkingDirectoryScope here(tree.path());
     for (auto _ : state) {
         char pathSpec[] = "*.DAT";
         DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
-        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);  // and the widget's update
+        DispatchQueuedMessages();  // and the widget's update
     }
     if (SendMessage(GetDlgItem(dialog, kListId), LB_GETCOUNT, 0, 0L) != kEntries) state.SkipWithError("short listing");
     state.SetItemsProcessed(state.iterations() * kEntries);

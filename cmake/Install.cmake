@@ -1,6 +1,7 @@
 # Installation in the desktop's layout: the two programs, the desktop entry, the application icon in
-# the hicolor theme (PNG at the usual sizes, made at build time from the SVG, and scalable), the man
-# pages and the user guide.
+# the hicolor theme (PNG at the usual sizes, made at build time from the SVG, and scalable), the
+# database's file type, the AppStream metadata, the man pages, the user guide, the copyright and the
+# changelog.
 include(GNUInstallDirs)
 
 if(KINLOOK_WITH_QT)
@@ -25,22 +26,27 @@ if(KINLOOK_WITH_QT)
     install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
 
-  # Man pages go compressed, as the system's own do.
-  set(man_pages "")
-  foreach(page kinlook.1 kinlook-export.1)
-    set(gz ${generated}/man/${page}.gz)
+  # Man pages and the changelog go compressed, as the system's own do.
+  set(compressed "")
+  foreach(file kinlook.1 kinlook-export.1 changelog)
+    set(gz ${generated}/gz/${file}.gz)
     add_custom_command(OUTPUT ${gz}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/man
-      COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/desktop/${page} > ${gz}
-      DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${page}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/gz
+      COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/desktop/${file} > ${gz}
+      DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${file}
       VERBATIM)
-    list(APPEND man_pages ${gz})
+    list(APPEND compressed ${gz})
   endforeach()
-  add_custom_target(kinlook_install_files ALL DEPENDS ${icon_pngs} ${man_pages})
+  add_custom_target(kinlook_install_files ALL DEPENDS ${icon_pngs} ${compressed})
 
   install(TARGETS kinlook kinlook-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/desktop/kinlook.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES ${KINLOOK_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
-  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/readme.txt DESTINATION ${KINLOOK_DOC_DIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/desktop/kinlook-mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages
+          RENAME kinlook.xml)
+  install(FILES ${PROJECT_SOURCE_DIR}/desktop/invalid.kinlook.viewer.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+  install(FILES ${generated}/gz/kinlook.1.gz ${generated}/gz/kinlook-export.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/readme.txt ${PROJECT_SOURCE_DIR}/desktop/copyright
+                ${generated}/gz/changelog.gz DESTINATION ${KINLOOK_DOC_DIR})
 endif()

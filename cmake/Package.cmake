@@ -5,12 +5,15 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kinlook)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kinlook")
-set(CPACK_PACKAGE_CONTACT "Kinlook developers <kinlook@localhost>")
+set(CPACK_PACKAGE_CONTACT "Kinlook developers <dev@kinlook.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for PAF 2.x genealogy databases")
+# The long description's lines stay within Debian's 80 columns (with the leading space control adds).
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kinlook shows a pedigree chart of one root person of a PAF 2.x genealogy database, lets you walk\n"
-    "the pedigree by clicking an ancestor, and prints a four-generation pedigree page. It never writes\n"
-    "to a database. kinlook-export writes the chart, the page or the ancestor table without a window.")
+    "Kinlook shows a pedigree chart of one root person of a PAF 2.x genealogy\n"
+    "database, lets you walk the pedigree by clicking an ancestor, and prints a\n"
+    "four-generation pedigree page. It never writes to a database. The\n"
+    "kinlook-export tool writes the chart, the page or the ancestor table\n"
+    "without a window.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kinlook)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "data/pedigree_table.h"
 #include "platform/gdi/gdi.h"
+#include "text/display_person_name.h"
 #include "text/display_vars.h"
 
 namespace {
@@ -31,6 +33,17 @@ void CopyText(char* buffer, const char* text, size_t textSize) {
 }
 
 int16_t TextLength(const char* text) { return static_cast<int16_t>(std::strlen(text)); }
+
+// The name is drawn in the large serif font, so it is fitted in that font (selected on hdc) to the
+// width the other strings get: fitted in the small font it would run into the next column.
+void FitNameForPage(HDC hdc, int16_t iTempWidth, int16_t i) {
+    TAFEL_INDIVIDUAL& slot = TafelIndividual[i];
+    if (slot.RIN == 0) return;
+    const std::string name = GetDisplayPersonName(hdc, iTempWidth, slot.Surname, slot.Given1, slot.Given2, slot.Given3);
+    const size_t length = name.size() < sizeof slot.DisplayName ? name.size() : sizeof slot.DisplayName - 1;
+    std::memcpy(slot.DisplayName, name.data(), length);
+    slot.DisplayName[length] = '\0';
+}
 
 struct LABEL_LINE {
     const char* label;
@@ -112,7 +125,8 @@ void PageGDICalls(HDC hdcPrn, int16_t /*cxPage*/, int16_t /*cyPage*/) {
         const int16_t x = Corner[i].x;
         const int16_t y = Corner[i].y;
 
-        // Refit the slot's strings for the page, measured in the small sans-serif font.
+        // Refit the slot's strings for the page, measured in the small sans-serif font; the name then
+        // in the large serif font that draws it.
         SelectObject(hdcPrn, hFontSmallHelv);
         const int16_t e = static_cast<int16_t>(LOWORD(GetTextExtent(hdcPrn, "Married ", 8)));
         const int16_t iLabelX = static_cast<int16_t>((i == 1 ? Corner[3].x : x) + 10);
@@ -120,6 +134,7 @@ void PageGDICalls(HDC hdcPrn, int16_t /*cxPage*/, int16_t /*cyPage*/) {
         UPDATEDISPLAYVARS(hdcPrn, static_cast<int16_t>(530 - e), 0, i);
 
         SelectObject(hdcPrn, hFontLargeTimes);
+        FitNameForPage(hdcPrn, static_cast<int16_t>(530 - e), i);
         SetTextAlign(hdcPrn, TA_LEFT | TA_BASELINE);
         CopyText(szText, TafelIndividual[i].DisplayName, sizeof TafelIndividual[i].DisplayName);
         TextOut(hdcPrn, static_cast<int16_t>(x + 5), static_cast<int16_t>(y + 5), szText, TextLength(szText));

@@ -18,6 +18,9 @@ constexpr WPARAM kCmdGenerations6 = 106;
 LRESULT DoCommand(HWND hwnd, WPARAM wParam);
 // Project, Open: the Open dialog and, on OK, the new database from RIN 1.
 void OpenDatabase(HWND hwnd);
+// The database of a directory named at start, opened as the Open dialog's OK does; FALSE, with one
+// line on standard error and nothing changed, when it cannot be opened or holds no database.
+BOOL OpenDatabaseDirectory(HWND hwnd, const char* lpszDirectory);
 // WM_LBUTTONDOWN: an ancestor's name band makes that ancestor the root.
 LRESULT ClickAncestor(HWND hwnd, LPARAM lParam);
 // Invalidates the whole client area and paints it before returning.

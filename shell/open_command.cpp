@@ -1,16 +1,59 @@
-#include <cstdio>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "data/pedigree_table.h"
-#include "platform/kernel/kernel.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"
 
 namespace {
 const char szTitleFormat[] = "Kinlook - [%s]";
+
+// The new database in the working directory: its title, RIN 1 as root, the GoTo items, every slot
+// read anew.
+void ShowOpenedDatabase(HWND hwnd) {
+    char szDirectory[kPathBufferSize];
+    if (getcwd(szDirectory, sizeof szDirectory) == nullptr) szDirectory[0] = '\0';
+    char szTitle[sizeof szTitleFormat + kPathBufferSize];
+    snprintf(szTitle, sizeof szTitle, szTitleFormat, szDirectory);
+    SetWindowText(hwnd, szTitle);
+    TafelOneRIN = 1;
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToPrimary, MF_ENABLED);
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToRIN, MF_ENABLED);
+    EmptyTafel();
+    UPDATETAFEL(TafelOneRIN);
+    Repaint(hwnd);
 }
+
+// The Open dialog's rule: among the listed data files (regular, not hidden, "*.DAT" in any case)
+// one begins with each of the three names, in any case.
+bool WorkingDirectoryHoldsDatabase() {
+    DIR* dir = opendir(".");
+    if (dir == nullptr) return false;
+    bool found[3] = {false, false, false};
+    static const char* const names[3] = {"name2", "marr2", "indiv2"};
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        const size_t length = strlen(name);
+        struct stat st {};
+        if (name[0] == '.' || length < 4 || strcasecmp(name + length - 4, ".dat") != 0) continue;
+        if (stat(name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        for (int i = 0; i < 3; ++i)
+            if (strncasecmp(name, names[i], strlen(names[i])) == 0) found[i] = true;
+    }
+    closedir(dir);
+    return found[0] && found[1] && found[2];
+}
+
+}  // namespace
 
 void OpenDatabase(HWND hwnd) {
     const int iDrive = getdisk();
@@ -19,20 +62,27 @@ void OpenDatabase(HWND hwnd) {
     const bool bHaveOldDirectory = getcwd(szOldDirectory, sizeof szOldDirectory) != nullptr;
 
     if (DialogBox(hInst1, "OPEN", hwnd, lpfnOpenDlgProc) == 1) {
-        char szDirectory[kPathBufferSize];
-        if (getcwd(szDirectory, sizeof szDirectory) == nullptr) szDirectory[0] = '\0';
-        char szTitle[sizeof szTitleFormat + kPathBufferSize];
-        snprintf(szTitle, sizeof szTitle, szTitleFormat, szDirectory);
-        SetWindowText(hwnd, szTitle);
-        TafelOneRIN = 1;
-        EnableMenuItem(GetMenu(hwnd), kCmdGoToPrimary, MF_ENABLED);
-        EnableMenuItem(GetMenu(hwnd), kCmdGoToRIN, MF_ENABLED);
-        EmptyTafel();
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
+        ShowOpenedDatabase(hwnd);
         return;
     }
     setdisk(iDrive);
     // When the old directory went away meanwhile, the working directory stays where the dialog left it.
     if (bHaveOldDirectory && chdir(szOldDirectory) != 0) return;
+}
+
+BOOL OpenDatabaseDirectory(HWND hwnd, const char* lpszDirectory) {
+    char szOldDirectory[kPathBufferSize];
+    const bool bHaveOldDirectory = getcwd(szOldDirectory, sizeof szOldDirectory) != nullptr;
+    if (chdir(lpszDirectory) != 0) {
+        fprintf(stderr, "kinlook: cannot open the database directory %s: %s\n", lpszDirectory, strerror(errno));
+        return FALSE;
+    }
+    if (!WorkingDirectoryHoldsDatabase() || getcwd(CurrentDirectory, sizeof CurrentDirectory) == nullptr) {
+        fprintf(stderr, "kinlook: %s is not a database directory: it must hold INDIV2.DAT, MARR2.DAT and NAME2.DAT\n",
+                lpszDirectory);
+        if (bHaveOldDirectory && chdir(szOldDirectory) != 0) return FALSE;
+        return FALSE;
+    }
+    ShowOpenedDatabase(hwnd);
+    return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "resources/resource_names.h"
+#include "shell/commands.h"
 #include "shell/kinlook.h"
 #include "shell/view_state.h"
 
@@ -30,11 +31,12 @@ HWND CreateMainWindow(HINSTANCE hInst, HINSTANCE hPreInst) {
                         0, 0, hInst, nullptr);
 }
 
-int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char*, int16_t nCmdShow) {
+int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char* lpszCmdLine, int16_t nCmdShow) {
     const HWND hwnd = CreateMainWindow(hInst, hPreInst);
     if (hwnd == 0) return 0;
     ShowWindow(hwnd, nCmdShow);
     UpdateWindow(hwnd);
+    if (lpszCmdLine != nullptr && lpszCmdLine[0] != '\0') OpenDatabaseDirectory(hwnd, lpszCmdLine);
 
     MSG msg{};
     while (GetMessage(&msg, 0, 0, 0)) {

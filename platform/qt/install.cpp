@@ -8,12 +8,31 @@
 #include "platform/qt/qt_window_backend.h"
 
 namespace platform::qt {
+namespace {
 
-void Install() {
-    EnsureQtApplication();
+void InstallBackends() {
     SetDrawingBackend(MakeQtDrawingBackend());
     SetWindowBackend(std::make_shared<QtWindowBackend>());
     SetControlBackend(std::make_shared<QtControlBackend>());
+    SetDisplayLossCleanup(Uninstall);
+}
+
+}  // namespace
+
+void Uninstall() {
+    SetControlBackend(nullptr);
+    SetWindowBackend(nullptr);
+    SetDrawingBackend(nullptr);
+}
+
+void Install() {
+    EnsureQtApplication();
+    InstallBackends();
+}
+
+void Install(int& argc, char** argv) {
+    EnsureQtApplication(argc, argv);
+    InstallBackends();
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,5 @@
 #include "platform/qt/qt_drawing_backend.h"
 
-#include <QPrinterInfo>
-
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_image_surface.h"
 #include "platform/qt/qt_pdf_printer.h"
@@ -26,13 +24,12 @@ public:
 
     // "<name>,CUPS,<name>": device, driver and port, none of them empty.
     std::optional<std::string> defaultPrinter() override {
-        const QString name = QPrinterInfo::defaultPrinter().printerName();
+        const std::optional<std::string> name = platform::qt::DefaultServicePrinter();
         // A comma would split the name where the profile value is cut into its parts.
-        if (name.isEmpty() || name.contains(QLatin1Char(','))) {
+        if (!name || name->find(',') != std::string::npos) {
             return std::nullopt;
         }
-        const std::string device = name.toStdString();
-        return device + ",CUPS," + device;
+        return *name + ",CUPS," + *name;
     }
 };
 }  // namespace

@@ -33,6 +33,7 @@ QtMenuBar::QtMenuBar(HWND hwnd, QMenuBar& bar, QtEventQueue& events)
     // Made after the popups, so that it goes after them too.
     auto* style = new QtMenuStyle;
     style->setParent(&bar);
+    bar.setStyle(style);
     for (const Entry& entry : entries_)
         if (QMenu* popup = entry.action->menu()) popup->setStyle(style);
     // Qt passes the popups' highlights on to the bar as well: only its titles are its own.

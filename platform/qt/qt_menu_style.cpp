@@ -1,6 +1,7 @@
 #include "platform/qt/qt_menu_style.h"
 
 #include <QApplication>
+#include <QStyleOptionMenuItem>
 
 namespace platform::qt {
 
@@ -11,6 +12,19 @@ int QtMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
                            QStyleHintReturn* returnData) const {
     if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// Some styles (Fusion) draw a selected title only while it is also pressed, that is with its popup open.
+void QtMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuBarItem || item == nullptr || (item->state & State_Selected) == 0) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionMenuItem selected(*item);
+    selected.state |= State_Sunken;
+    QProxyStyle::drawControl(element, &selected, painter, widget);
 }
 
 }  // namespace platform::qt

@@ -1,17 +1,21 @@
-// A printer of the system's print service (CUPS on Linux), through Qt Print Support.
+// Printers of the system's print service (CUPS), through libcups. Every wait on the service is
+// bounded: a service that does not answer within about two seconds counts as no service.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/gdi/print_device.h"
 
 namespace platform::qt {
 
-bool QtServicePrinterExists(std::string_view name);
+// The name of the service's default printer; empty when there is none or the service is silent.
+std::optional<std::string> DefaultServicePrinter();
 
-// The page is the printer's printable area in its pixels, at its resolution; the drawing
-// is handed to the print service at each page end. Empty when no such printer exists.
+// A job on the named printer: its page is the printable area of the printer's default paper at
+// 254 dpi. Empty when the service knows no such printer or does not answer.
 std::unique_ptr<PrintDevice> OpenQtServicePrinter(std::string_view name);
 
 }  // namespace platform::qt

@@ -10,9 +10,12 @@
 #       MARGINS ("LEFT BOTTOM RIGHT TOP" in points) makes that paper's edges unprintable, where the
 #       stock cups-pdf PPD has its printable area cover the whole paper. Exports
 #       CUPS_SERVER, CUPS_SERVERROOT and a HOME of its own, so that every client started afterwards,
-#       the viewer included, sees this service only. Sets print_queue_ppd (the queue's PPD) and
-#       print_output (the folder where cups-pdf writes each job's PDF). Fails when the service
-#       cannot be started.
+#       the viewer included, sees this service only. Sets print_queue_ppd (the queue's PPD),
+#       print_output (the folder where cups-pdf writes each job's PDF), print_spool (where the
+#       service keeps each job's document as it was sent, d<JOB>-001), print_service_port and
+#       print_service_pid (cupsd's). Fails when the service cannot be started.
+#   print_service_admin COMMAND...  runs an administration command (cupsreject, cupsaccept...) on
+#       the service, as its administrator.
 #   point_at_no_print_service  makes the clients started afterwards find no print service at all.
 #   wait_for_print_queue_empty  waits until the service holds no pending job.
 #   stop_print_service  stops the service and removes its folders (safe to call more than once;
@@ -100,6 +103,7 @@ Browsing No
 BrowseLocalProtocols none
 WebInterface No
 PreserveJobHistory Yes
+PreserveJobFiles Yes
 <Location />
   Order allow,deny
   Allow localhost
@@ -209,11 +213,17 @@ start_print_service() {
   fi
   print_queue_ppd=$print_service/etc/ppd/PDF.ppd
   print_output=$print_service/pdf
+  print_spool=$print_service/spool
+  print_service_port=$port
 
   export CUPS_SERVER=127.0.0.1:$port
   export CUPS_SERVERROOT=$print_service/client
   export HOME=$print_service/home
   unset LPDEST PRINTER CUPS_USER
+}
+
+print_service_admin() {
+  env "CUPS_SERVER=$print_service/run/cups.sock" "CUPS_STATEDIR=$print_service/state" "$@"
 }
 
 point_at_no_print_service() {

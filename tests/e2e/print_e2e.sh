@@ -2,22 +2,42 @@
 # Print, Pedigree end to end: the real viewer under its own Xvfb, driven with xdotool, printing on a
 # private print service (tests/e2e/cups_service.sh) whose cups-pdf queue "PDF" is the default printer.
 #
-#   print_e2e.sh pages KINLOOK PRINT_PAGE_CHECK PRINT_DEVICE_CAPS SAMPLE_DIR
-#       With the sample database open, Print, Pedigree makes exactly one job on the default queue,
-#       whose PDF is one page of the queue's paper with the connecting lines where the page layout
-#       puts them relative to the printable area: once on A4 without unprintable margins, once on
-#       Letter with margins; the lines' positions in millimetres are the same on both.
-#   print_e2e.sh no-printer KINLOOK PRINT_PAGE_CHECK PRINT_DEVICE_CAPS SAMPLE_DIR
-#       With no print service, and with a print service that has no default printer, Print,
-#       Pedigree does nothing visible and the window stays usable.
+#   print_e2e.sh MODE KINLOOK KINLOOK_EXPORT HELPERS SAMPLE_DIR
+#
+# HELPERS is the folder of the test programs print_page_check, print_device_caps,
+# print_service_proxy and print_abort_check.
+#
+#   pages           With the sample database open, Print, Pedigree makes exactly one job on the
+#                   default queue, whose PDF is one page of the queue's paper with the connecting
+#                   lines where the page layout puts them relative to the printable area: once on
+#                   A4 without unprintable margins, once on Letter with margins; the lines'
+#                   positions in millimetres are the same on both.
+#   no-printer      With no print service, and with a print service that has no default printer,
+#                   Print, Pedigree does nothing visible and the window stays usable.
+#   silent-service  With a print service that takes connections and never answers, Print, Pedigree
+#                   gives up on it, shows nothing and leaves the window usable.
+#   stalled         The service stops (SIGSTOP) once the job exists and its page is being handed
+#                   over. While it is stalled the main window takes no input; the Cancel button,
+#                   Enter and Escape each end the printing dialog at once and leave the window
+#                   usable; after the service resumes the job is cancelled there and nothing is
+#                   printed.
+#   abort           Jobs whose abort procedure says stop at its first call, its second, and so on,
+#                   until one completes: every abandoned page end fails, every abandoned job that
+#                   reached the service is cancelled there, and only the completed one is printed.
+#   jobs            Two jobs print two pages; the document the service received is the page that
+#                   kinlook-export --pdf writes, text for text at the same positions; a queue that
+#                   rejects jobs gets none, prints nothing, and no message shows.
 #
 # Exits 77 (skipped) where the print service cannot run: it needs root, as cups-pdf does.
 set -euo pipefail
 
 mode=$1
 kinlook=$(realpath "$2")
-page_check=$(realpath "$3")
-device_caps=$(realpath "$4")
+export_tool=$(realpath "$3")
+page_check=$(realpath "$4/print_page_check")
+device_caps=$(realpath "$4/print_device_caps")
+proxy=$(realpath "$4/print_service_proxy")
+abort_check=$(realpath "$4/print_abort_check")
 sample=$(realpath "$5")
 # shellcheck source=display_session.sh
 source "$(dirname "$0")/display_session.sh"
@@ -30,7 +50,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 print_service_usable || { echo "SKIP: no private print service can run here" >&2; exit 77; }
 work=""
-trap 'stop_print_service; stop_display_session' EXIT
+proxy_pid=""
+trap 'stop_proxy; resume_print_service; stop_print_service; stop_display_session' EXIT
 trap 'exit 1' INT TERM HUP
 begin_private_display || fail "no display could be started"
 results=$work/results
@@ -153,6 +174,224 @@ print_without_printer() {
   exit_viewer
 }
 
+# The stand-in in front of the service (print_service_proxy ARGS...); its port in proxy_port.
+start_proxy() {
+  rm -f "$work/proxy.port"
+  "$proxy" "$work/proxy.port" "$@" >"$work/proxy.log" 2>&1 &
+  proxy_pid=$!
+  for _ in $(seq 100); do [ -s "$work/proxy.port" ] && break; sleep 0.05; done
+  proxy_port=$(cat "$work/proxy.port" 2>/dev/null) || fail "the proxy did not start"
+}
+
+stop_proxy() {
+  [ -n "$proxy_pid" ] || return 0
+  kill "$proxy_pid" 2>/dev/null || true
+  wait "$proxy_pid" 2>/dev/null || true
+  proxy_pid=""
+}
+
+resume_print_service() { [ -n "$print_service_pid" ] && kill -CONT "$print_service_pid" 2>/dev/null || true; }
+
+wait_for_file() {
+  for _ in $(seq 200); do [ -e "$1" ] && return 0; sleep 0.05; done
+  return 1
+}
+
+# No printing dialog shows for a while.
+expect_no_printing_dialog() {
+  for _ in $(seq 20); do
+    xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1 && fail "a printing dialog showed $1"
+    sleep 0.05
+  done
+}
+
+# A click on the Project menu opens nothing.
+expect_no_input() {
+  local before
+  before=$(visible_windows)
+  xdotool mousemove $((fx + 25)) $((fy + 9)) click 1
+  for _ in $(seq 20); do
+    [ "$(visible_windows)" -gt "$before" ] && fail "the main window took a click $1"
+    sleep 0.05
+  done
+}
+
+# The states of the service's jobs, one "ID STATE" line each (pending, canceled, completed...).
+job_states() {
+  ipptool -c "ipp://$print_server/printers/PDF" "$work/get-jobs.test" 2>/dev/null | tail -n +2 | tr ',' ' '
+}
+
+write_get_jobs_test() {
+  cat >"$work/get-jobs.test" <<'EOF2'
+{
+  OPERATION Get-Jobs
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language en
+  ATTR uri printer-uri $uri
+  ATTR keyword which-jobs all
+  ATTR keyword requested-attributes job-id,job-state
+  STATUS successful-ok
+  DISPLAY job-id
+  DISPLAY job-state
+}
+EOF2
+}
+
+printed_pdfs() { find "$print_output" -name '*.pdf' 2>/dev/null | grep -c . || true; }
+
+# Print, Pedigree on a service that takes the connection and never answers.
+print_on_silent_service() {
+  point_at_no_print_service
+  start_proxy silent
+  export CUPS_SERVER=127.0.0.1:$proxy_port
+  start_viewer
+  print_pedigree
+  # The viewer gives up on the service and closes its connection; nothing showed meanwhile.
+  for _ in $(seq 200); do
+    grep -q closed "$work/proxy.log" && break
+    xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1 && fail "a printing dialog showed"
+    sleep 0.05
+  done
+  grep -q closed "$work/proxy.log" || fail "the viewer kept waiting on a print service that never answers"
+  expect_no_printing_dialog "after the silent service"
+  expect_window_usable "Print, Pedigree on a silent service"
+  exit_viewer
+  stop_proxy
+}
+
+# Cancels the job by HOW (button, Return, Escape) while the service is stalled halfway through it.
+cancel_while_stalled() {
+  local how=$1 dialog
+  start_print_service A4 yes "" || fail "the print service did not start"
+  print_server=$CUPS_SERVER
+  write_get_jobs_test
+  rm -f "$work/stalled"
+  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled"
+  # The viewer reaches the service through the proxy; the test's own clients reach it directly.
+  export CUPS_SERVER=127.0.0.1:$proxy_port
+  start_viewer
+  export CUPS_SERVER=$print_server
+  open_sample
+  print_pedigree
+  wait_for_file "$work/stalled" || fail "the job's document never reached the service ($how)"
+  dialog=$(find_window "Pedigree Print")
+  [ -n "$dialog" ] || fail "no printing dialog while the service is stalled ($how)"
+  expect_no_input "while the job runs ($how)"
+  case "$how" in
+    button)
+      # The Cancel button: 53, 33, 32 x 20 of the dialog's 139 x 59 units.
+      eval "$(xdotool getwindowgeometry --shell "$dialog")"
+      xdotool mousemove $((X + WIDTH * 69 / 139)) $((Y + HEIGHT * 43 / 59)) click 1
+      ;;
+    *)
+      xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+      xdotool key "$how"
+      ;;
+  esac
+  local gone=""
+  for _ in $(seq 40); do
+    xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1 || { gone=yes; break; }
+    sleep 0.05
+  done
+  [ -n "$gone" ] || fail "the printing dialog stayed after $how while the service is stalled"
+  expect_window_usable "$how while the service is stalled"
+  resume_print_service
+  wait_for_print_queue_empty || fail "the job stayed on the service after $how"
+  local states
+  states=$(job_states)
+  [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = canceled ] ||
+    fail "the job is not cancelled on the service after $how: $states"
+  [ "$(printed_pdfs)" -eq 0 ] || fail "the job was printed after $how"
+  exit_viewer
+  stop_proxy
+  stop_print_service
+}
+
+# "WORD xMin yMin xMax yMax" of every word of a PDF's first page.
+word_boxes() {
+  pdftotext -bbox -f 1 -l 1 "$1" - |
+    sed -n 's|.*<word xMin="\([^"]*\)" yMin="\([^"]*\)" xMax="\([^"]*\)" yMax="\([^"]*\)">\(.*\)</word>|\5 \1 \2 \3 \4|p'
+}
+
+two_jobs_and_a_refused_one() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  print_server=$CUPS_SERVER
+  write_get_jobs_test
+  start_viewer
+  open_sample
+  local n
+  for n in 1 2; do
+    print_pedigree
+    for _ in $(seq 300); do
+      [ "$(all_jobs)" -ge "$n" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && [ "$(printed_pdfs)" -ge "$n" ] && break
+      sleep 0.1
+    done
+    window_gone "Pedigree Print" || fail "the printing dialog stayed after job $n"
+    expect_window_usable "job $n"
+  done
+  [ "$(all_jobs)" -eq 2 ] || fail "two print commands made $(all_jobs) jobs"
+  [ "$(awk '$2 == "completed"' <<<"$(job_states)" | grep -c .)" -eq 2 ] || fail "the two jobs did not complete: $(job_states)"
+  [ "$(printed_pdfs)" -eq 2 ] || fail "two jobs printed $(printed_pdfs) PDFs"
+  local pdf
+  while read -r pdf; do
+    grep -Eq '^Pages: +1$' <<<"$(pdfinfo "$pdf")" || fail "a job printed more than one page: $pdf"
+  done < <(find "$print_output" -name '*.pdf')
+
+  # The document the service received and the export's page: the same texts at the same places.
+  local document
+  document=$(find "$print_spool" -name 'd*-001' | sort | head -n 1)
+  [ -n "$document" ] || fail "the service kept no document of the job"
+  "$export_tool" "$sample" --pdf "$work/export.pdf" || fail "kinlook-export --pdf failed"
+  word_boxes "$document" >"$work/job.words"
+  word_boxes "$work/export.pdf" >"$work/export.words"
+  grep -q 'PEDIGREE\|Pedigree' "$work/job.words" || fail "the job's document has no text"
+  [ "$(wc -l <"$work/job.words")" -gt 40 ] || fail "the job's document has too few words"
+  paste -d ' ' "$work/job.words" "$work/export.words" | awk '
+    NF != 10 || $1 != $6 { bad = 1 }
+    { for (i = 2; i <= 5; i++) { d = $i - $(i + 5); if (d > 0.01 || d < -0.01) bad = 1 } }
+    END { exit bad }' || { diff "$work/job.words" "$work/export.words" >&2; fail "the printed page and the export differ"; }
+
+  # A queue that rejects jobs: the job fails, nothing is printed, no message shows.
+  print_service_admin cupsreject PDF || fail "the queue did not reject jobs"
+  local windows
+  windows=$(visible_windows)
+  print_pedigree
+  for _ in $(seq 200); do
+    grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log" && break
+    sleep 0.05
+  done
+  grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log" ||
+    fail "the rejecting queue was never asked for the job"
+  window_gone "Pedigree Print" || fail "the printing dialog stayed after the rejected job"
+  expect_window_usable "a rejected job"
+  [ "$(visible_windows)" -eq "$windows" ] || fail "a window stayed after the rejected job"
+  [ "$(all_jobs)" -eq 2 ] || fail "the rejecting queue took a job"
+  [ "$(printed_pdfs)" -eq 2 ] || fail "the rejected job printed"
+  exit_viewer
+  stop_print_service
+}
+
+# Abandons a job at each call of its abort procedure in turn (print_abort_check).
+abandon_at_each_call() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  print_server=$CUPS_SERVER
+  write_get_jobs_test
+  QT_QPA_PLATFORM=offscreen "$abort_check" >"$work/abort.log" 2>"$work/abort.err" ||
+    { cat "$work/abort.log" "$work/abort.err" >&2; fail "an abandoned job did not end as abandoned"; }
+  wait_for_print_queue_empty || fail "jobs stayed on the service"
+  local states
+  states=$(job_states)
+  # The first calls come while the page is written, before any job exists; later ones between the
+  # pieces of a job that exists.
+  [ "$(awk '$2 == "canceled"' <<<"$states" | grep -c .)" -ge 2 ] ||
+    { cat "$work/abort.log" >&2; fail "no abandoned job reached the service: $states"; }
+  [ "$(awk '$2 != "canceled"' <<<"$states")" = "$(tail -n 1 <<<"$states" | awk '{ print $1, "completed" }')" ] ||
+    fail "the jobs are not all cancelled but the last, completed: $states"
+  [ "$(printed_pdfs)" -eq 1 ] || fail "abandoned jobs printed: $(printed_pdfs) PDFs"
+  stop_print_service
+}
+
 case "$mode" in
   pages)
     print_page_on A4 ""
@@ -170,6 +409,18 @@ case "$mode" in
     start_print_service A4 no "" || fail "the print service did not start"
     print_without_printer "with no default printer"
     [ "$(all_jobs)" -eq 0 ] || fail "a job reached the print service that has no default printer"
+    ;;
+  silent-service)
+    print_on_silent_service
+    ;;
+  stalled)
+    for how in button Return Escape; do cancel_while_stalled "$how"; done
+    ;;
+  abort)
+    abandon_at_each_call
+    ;;
+  jobs)
+    two_jobs_and_a_refused_one
     ;;
   *)
     fail "unknown mode $mode"

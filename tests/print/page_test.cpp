@@ -280,23 +280,39 @@ TEST_F(PrintedPage, PensAndFontsAreAllReleased) {
     EXPECT_EQ(platform::CurrentGdiCounts(), before);
 }
 
-TEST_F(PrintedPage, NamesAreFittedInTheSmallSansSerifFont) {
-    // 530 - 120 = 410 units of 15-unit glyphs: 27 characters fit, 28 do not. The name is drawn in
-    // the large serif font, where it is wider than that.
-    FillSlot(2);
-    FillSlot(3);
-    std::strcpy(TafelIndividual[2].Given1, "Maximilian");            // 10 + 1 + 16 = 27
-    std::strcpy(TafelIndividual[2].Surname, "Quellenbrockarts");
-    std::strcpy(TafelIndividual[3].Given1, "Maximiliana");           // 11 + 1 + 16 = 28
-    std::strcpy(TafelIndividual[3].Surname, "Quellenbrockarts");
-    std::strcpy(TafelIndividual[3].DisplayName, "stale from the screen");
-    const DrawingLog log = Print(254);
+TEST_F(PrintedPage, NamesAreFittedInTheSerifFontThatDrawsThem) {
+    // 530 - 120 = 410 units: 16 glyphs of the large serif font (25 units) fit, 17 do not; the small
+    // sans-serif font (15 units) that fits the other strings would take 27.
+    struct Case {
+        const char* given;
+        const char* surname;
+        const char* shown;
+    } const cases[] = {
+        {"Maximilian", "Quell", "Maximilian QUELL"},                // 16 glyphs: fits as it is
+        {"Maximiliana", "Quell", "M. QUELL"},                       // 17: the initial
+        {"Maximilian", "Quellenbrockarts", "QUELLENBROCKARTS"},     // 27, then 19: the surname alone
+        {"Eleanor", "Hinterbergmosers", "HINTERBERGMOSERS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::memset(TafelIndividual, 0, sizeof TafelIndividual);
+        EmptyTafel();
+        FillSlot(5);
+        std::strcpy(TafelIndividual[5].Given1, c.given);
+        std::strcpy(TafelIndividual[5].Surname, c.surname);
+        std::strcpy(TafelIndividual[5].DisplayName, "stale from the screen");
+        std::strcpy(TafelIndividual[5].BirthPlace1, "Quellenbrockarts");  // 27 glyphs with ", Wittstock"
+        std::strcpy(TafelIndividual[5].BirthPlace2, "Wittstock");
+        const DrawingLog log = Print(254);
 
-    EXPECT_TRUE(platform::headless::FindText(log, "Maximilian QUELLENBROCKARTS").has_value());
-    EXPECT_TRUE(platform::headless::FindText(log, "M. QUELLENBROCKARTS").has_value());
-    EXPECT_STREQ(TafelIndividual[3].DisplayName, "M. QUELLENBROCKARTS");
-    // Dates are never shortened on the page.
-    EXPECT_STREQ(TafelIndividual[3].DisplayBirthDate, "1 Feb 1803");
+        EXPECT_STREQ(TafelIndividual[5].DisplayName, c.shown);
+        const auto name = platform::headless::FindText(log, c.shown);
+        ASSERT_TRUE(name.has_value());
+        EXPECT_TRUE(IsFont(*name, "Times New Roman", 50));
+        // The other strings are fitted in the small sans-serif font as before; dates stay whole.
+        EXPECT_STREQ(TafelIndividual[5].DisplayBirthPlace, "Quellenbrockarts, Wittstock");
+        EXPECT_STREQ(TafelIndividual[5].DisplayBirthDate, "1 Feb 1805");
+    }
 }
 
 class PrintedPageAtDpi : public PrintedPage, public ::testing::WithParamInterface<int> {};

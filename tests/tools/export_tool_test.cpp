@@ -6,6 +6,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
+#include "tools/fixture/description_parser.h"
 
 namespace {
 
@@ -73,6 +74,28 @@ TEST(ExportTool, RootAndGenerations) {
     EXPECT_EQ(rows[2][1], "14");  // slot 10 of RIN 1's chart is slot 2 of RIN 86's
 }
 
+// A tab, a line break or a backslash in a text is written escaped: each slot stays one line of 17 cells.
+TEST(ExportTool, ListedTextsAreEscaped) {
+    TempDir dir;
+    fixture::WriteDatabaseFromText(R"(
+person 1 | surname="Tab\x09Cut" | given="Line\x0ABreak\x0D" | birthplace="C:\\Old\\", "x\x09y" | parents=1
+person 2 | surname="\x0A\x0A"
+marriage 1 | husband=2 | place="a\x0Db"
+)",
+                                   dir.path());
+    const ExportRun run = Export(dir.path().string() + " --generations 2 --list");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = Rows(run.out);
+    ASSERT_EQ(rows.size(), 4u) << run.out;
+    for (const auto& row : rows) ASSERT_EQ(row.size(), 17u) << run.out;
+    EXPECT_EQ(rows[1][2], R"(Tab\tCut)");
+    EXPECT_EQ(rows[1][3], R"(Line\nBreak\r)");
+    EXPECT_EQ(rows[1][5], R"(C:\\Old\\ | x\ty |  | )");
+    EXPECT_EQ(rows[1][10], R"(Line\nBreak\r TAB\tCUT)");  // the display texts too
+    EXPECT_EQ(rows[2][2], R"(\n\n)");
+    EXPECT_EQ(rows[2][9], R"(a\rb |  |  | )");
+}
+
 // The Open dialog's rule: all three files, in any letter case; otherwise one line and no output.
 TEST(ExportTool, ADirectoryNeedsAllThreeDatabaseFiles) {
     const struct {
@@ -129,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"/no/such/dir --pdf out.pdf", "no such directory: \"/no/such/dir\""},
         BadCall{"DIR --list --generations 7", "--generations takes 2 to 6 or auto, not \"7\""},
         BadCall{"DIR --list --generations 1", "--generations takes 2 to 6 or auto, not \"1\""},
-        BadCall{"DIR --list --generations auto", "--generations auto applies to --png only"},
+        BadCall{"DIR --list --generations auto", "--generations auto applies to --png and --svg only"},
         BadCall{"DIR --list --root 0", "--root takes a RIN from 1 to 65535, not \"0\""},
         BadCall{"DIR --list --root 65536", "--root takes a RIN from 1 to 65535, not \"65536\""},
         BadCall{"DIR --list --root 12x", "--root takes a RIN from 1 to 65535, not \"12x\""},
@@ -147,14 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --png x.png --size 8000x100 --scale 4", "--size at --scale makes an image over 16384 pixels a side"},
         BadCall{"DIR --png", "--png needs a value"},
         BadCall{"DIR --png=", "the output needs a file name"},
-        BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --pdf or --gedcom"},
+        BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --svg, --pdf or --gedcom"},
         BadCall{"DIR --pdf x.pdf --generations 6", "--generations does not apply to --pdf"},
         BadCall{"DIR --pdf x.pdf --size 800x600", "--size does not apply to --pdf"},
         BadCall{"DIR --list --scale 2", "--scale does not apply to --list"},
+        BadCall{"DIR --svg x.svg --scale 2", "--scale does not apply to --svg"},
+        BadCall{"DIR --svg x.svg --width 100", "--width does not apply to --svg"},
         BadCall{"DIR --png x.png --width 100", "--width does not apply to --png"},
         BadCall{"DIR --list --colour", "unknown option \"--colour\" (see --help)"},
         BadCall{"DIR --list=yes", "--list takes no value"},
-        BadCall{"DIR", "no output chosen: give --list, --png FILE, --pdf FILE or --gedcom FILE (see --help)"},
+        BadCall{"DIR", "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE or --gedcom FILE (see --help)"},
         BadCall{"--list", "no database directory given (see --help)"},
         BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""},
         BadCall{"DIR -- --list", "more than one directory given: \"--list\""},

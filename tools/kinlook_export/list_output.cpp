@@ -1,9 +1,28 @@
-// Texts are written as the database holds them (single bytes, no conversion). Dates are
+// Texts are written as the database holds them (single bytes, no conversion), except that a tab,
+// a line feed, a carriage return and a backslash are written as \t, \n, \r and \\, so that a text
+// can never split a line or a cell. Dates are
 // day.month.year.modifier, the fields as unpacked. An empty slot lists its number and RIN 0, and
 // empty display texts.
 #include "tools/kinlook_export/list_output.h"
 
 namespace {
+
+void WriteText(std::FILE* out, const char* text) {
+    for (const char* c = text; *c != '\0'; c++) {
+        switch (*c) {
+            case '\t': std::fputs("\\t", out); break;
+            case '\n': std::fputs("\\n", out); break;
+            case '\r': std::fputs("\\r", out); break;
+            case '\\': std::fputs("\\\\", out); break;
+            default: std::fputc(*c, out);
+        }
+    }
+}
+
+void WriteCell(std::FILE* out, const char* text) {
+    std::fputc('\t', out);
+    WriteText(out, text);
+}
 
 void WriteDate(std::FILE* out, const PAFDATE& date) {
     std::fprintf(out, "\t%u.%u.%u.%u", date.Day, date.Month, date.Year, date.Modifier);
@@ -12,7 +31,10 @@ void WriteDate(std::FILE* out, const PAFDATE& date) {
 void WritePlace(std::FILE* out, const char* level1, const char* level2, const char* level3, const char* level4) {
     const char* levels[] = {level1, level2, level3, level4};
     std::fputc('\t', out);
-    for (int k = 0; k < 4; k++) std::fprintf(out, "%s%s", k ? " | " : "", levels[k]);
+    for (int k = 0; k < 4; k++) {
+        if (k != 0) std::fputs(" | ", out);
+        WriteText(out, levels[k]);
+    }
 }
 
 void WriteFields(std::FILE* out, int16_t i, const TAFEL_INDIVIDUAL& s) {
@@ -20,7 +42,8 @@ void WriteFields(std::FILE* out, int16_t i, const TAFEL_INDIVIDUAL& s) {
         std::fputs("\t\t\t\t\t\t\t\t", out);
         return;
     }
-    std::fprintf(out, "\t%s\t%s", s.Surname, s.Given1);
+    WriteCell(out, s.Surname);
+    WriteCell(out, s.Given1);
     WriteDate(out, s.BirthDate);
     WritePlace(out, s.BirthPlace1, s.BirthPlace2, s.BirthPlace3, s.BirthPlace4);
     WriteDate(out, s.DeathDate);
@@ -36,7 +59,7 @@ void WriteFields(std::FILE* out, int16_t i, const TAFEL_INDIVIDUAL& s) {
 void WriteDisplayTexts(std::FILE* out, const TAFEL_INDIVIDUAL& s) {
     const char* texts[] = {s.DisplayName,         s.DisplayBirthDate,     s.DisplayBirthPlace, s.DisplayMarriageDate,
                            s.DisplayMarriagePlace, s.DisplayDeathDate, s.DisplayDeathPlace};
-    for (const char* text : texts) std::fprintf(out, "\t%s", text);
+    for (const char* text : texts) WriteCell(out, text);
 }
 
 }  // namespace

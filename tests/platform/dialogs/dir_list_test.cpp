@@ -7,7 +7,8 @@
 #include <algorithm>
 
 #include "platform/dialogs/dir_list.h"
-#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 
 using platform::ListDirectoryEntries;
 
@@ -64,7 +65,7 @@ TEST(ListingSpec, FilePatternsIgnoreCase) {
 }
 
 TEST(DirectoryListing, FilesOfTypeZeroAreMatchingRegularFilesOnly) {
-    TempTree tree;
+    TempDir tree;
     tree.file("INDIV2.DAT");
     tree.file("marr2.dat");
     tree.file("notes.txt");
@@ -72,17 +73,17 @@ TEST(DirectoryListing, FilesOfTypeZeroAreMatchingRegularFilesOnly) {
     tree.dir("folder.dat");  // a directory is not a file, whatever its name
     tree.link("link.dat", "notes.txt");  // a link to a regular file counts as one
     tree.link("dangling.dat", "nowhere");
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.root(), "*.DAT", DDL_READWRITE, false)),
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)),
               (std::vector<std::string>{"INDIV2.DAT", "link.dat", "marr2.dat"}));
 }
 
 TEST(DirectoryListing, DirectoriesAndDrivesOnlyWithTheExclusiveType) {
-    TempTree tree;
+    TempDir tree;
     tree.file("NAME2.DAT");
     tree.dir("Sub");
     tree.dir(".git");
     tree.link("up", ".");  // a link to a directory lists as a directory
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.root(), "*.DAT", kDirectoriesAndDrives, false)),
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", kDirectoriesAndDrives, false)),
               (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[Sub]", "[up]"}));
 }
 
@@ -93,17 +94,17 @@ TEST(DirectoryListing, TheRootHasNoParentEntry) {
 }
 
 TEST(DirectoryListing, LinkLoopsAreLeftOutWithoutHanging) {
-    TempTree tree;
+    TempDir tree;
     tree.dir("real");
     tree.link("self", "self");
     tree.link("ping", "pong");
     tree.link("pong", "ping");
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.root(), "*", DDL_DIRECTORY, false)),
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*", DDL_DIRECTORY, false)),
               (std::vector<std::string>{"[..]", "[real]"}));
 }
 
 TEST(DirectoryListing, AnUnreadableDirectoryListsWhatTheSystemAllows) {
-    TempTree tree;
+    TempDir tree;
     const auto locked = tree.dir("locked");
     tree.dir("locked/inner");
     chmod(locked.c_str(), 0);
@@ -121,29 +122,29 @@ TEST(DirectoryListing, AMissingDirectoryListsTheParentAndDrives) {
 }
 
 TEST(DirectoryListing, OnlyFilesAndDirectoriesListWhateverTheLinksPointAt) {
-    TempTree tree;
+    TempDir tree;
     tree.file("PLAIN.DAT");
-    mkfifo((tree.root() / "PIPE.DAT").c_str(), 0600);
+    mkfifo((tree.path() / "PIPE.DAT").c_str(), 0600);
     tree.dir("folder");
     tree.link("TOPIPE.DAT", "PIPE.DAT");
     tree.link("TOFOLDER", "folder");
     tree.link("TOFILE.DAT", "PLAIN.DAT");
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.root(), "*.DAT", DDL_DIRECTORY, false)),
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_DIRECTORY, false)),
               (std::vector<std::string>{"PLAIN.DAT", "TOFILE.DAT", "[..]", "[TOFOLDER]", "[folder]"}));
 }
 
 // The type the directory read gives is trusted; links and entries without a type are looked at.
 TEST(DirectoryListing, EntryKindsFromTheReadTypeOrALook) {
-    TempTree tree;
+    TempDir tree;
     tree.file("file");
     tree.dir("dir");
-    mkfifo((tree.root() / "pipe").c_str(), 0600);
+    mkfifo((tree.path() / "pipe").c_str(), 0600);
     tree.link("tofile", "file");
     tree.link("todir", "dir");
     tree.link("topipe", "pipe");
     tree.link("dangling", "nowhere");
     tree.link("loop", "loop");
-    const int dirFd = open(tree.root().c_str(), O_RDONLY | O_DIRECTORY);
+    const int dirFd = open(tree.path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(dirFd, 0);
     using platform::EntryKind;
     const struct {
@@ -165,9 +166,9 @@ TEST(DirectoryListing, EntryKindsFromTheReadTypeOrALook) {
 }
 
 TEST(DirectoryListing, TenThousandEntriesAllList) {
-    TempTree tree;
+    TempDir tree;
     for (int i = 0; i < 10000; ++i) tree.file("F" + std::to_string(i) + ".DAT");
-    EXPECT_EQ(ListDirectoryEntries(tree.root(), "*.dat", DDL_READWRITE, false).size(), 10000u);
+    EXPECT_EQ(ListDirectoryEntries(tree.path(), "*.dat", DDL_READWRITE, false).size(), 10000u);
 }
 
 TEST(EntryPrefix, SelectedEntriesBecomePathPrefixes) {
@@ -189,7 +190,7 @@ TEST(EntryPrefix, SelectedEntriesBecomePathPrefixes) {
 }
 
 TEST(WorkingDirectory, TheFullPathEvenPastThreeHundredCharacters) {
-    TempTree tree;
+    TempDir tree;
     std::string relative;
     for (int i = 0; i < 30; ++i) relative += (i ? "/" : "") + std::string(12, static_cast<char>('a' + i % 26));
     const auto deep = tree.dir(relative);

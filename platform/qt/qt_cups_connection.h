@@ -1,0 +1,48 @@
+// One connection to the print service that CUPS_SERVER or the client configuration names, through
+// libcups. No wait on the service is unbounded: while the service keeps silent, keepWaiting is asked
+// a few times a second whether to wait on, and its false ends the wait as a failed request.
+#pragma once
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace platform::qt {
+
+class CupsConnection {
+public:
+    using KeepWaiting = std::function<bool()>;
+
+    // Empty when the service cannot be reached within the connection time limit.
+    static std::unique_ptr<CupsConnection> Open(KeepWaiting keepWaiting);
+    ~CupsConnection();
+
+    CupsConnection(const CupsConnection&) = delete;
+    CupsConnection& operator=(const CupsConnection&) = delete;
+
+    http_t* http() const { return http_; }
+
+    // Sends a request to resource. libcups's own sending waits up to a second for the service's
+    // "100 Continue", deaf to keepWaiting; this one asks for none. documentFollows leaves the
+    // request open for a document (cupsWriteRequestData, then answer).
+    bool send(ipp_t* request, const char* resource, bool documentFollows);
+    // The answer to the request sent; empty when the service gave none, or an error.
+    std::unique_ptr<ipp_t, void (*)(ipp_t*)> answer(const char* resource);
+    // True once a wait ended because keepWaiting said no.
+    bool gaveUp() const { return gaveUp_; }
+
+private:
+    CupsConnection(http_t* http, KeepWaiting keepWaiting);
+    static int OnSilence(http_t* http, void* connection);
+
+    http_t* http_;
+    KeepWaiting keepWaiting_;
+    bool gaveUp_ = false;
+};
+
+// Waits on the service for at most limit from now, in all.
+CupsConnection::KeepWaiting WaitAtMost(std::chrono::milliseconds limit);
+
+}  // namespace platform::qt

@@ -1,0 +1,131 @@
+#include "platform/qt/qt_service_job.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/qt/cp1252.h"
+#include "platform/win_types.h"
+
+namespace platform::qt {
+namespace {
+constexpr qsizetype kPieceBytes = 4096;
+// A cancel is sent at once; a silent service gets no more than its first silence to answer it.
+constexpr std::chrono::milliseconds kCancelLimit{0};
+
+using IppPtr = std::unique_ptr<ipp_t, void (*)(ipp_t*)>;
+
+std::string Resource(const std::string& printer) { return "/printers/" + printer; }
+
+// A request about a job on the printer, from this user.
+IppPtr JobRequest(ipp_op_t operation, const std::string& printer) {
+    IppPtr request(ippNewRequest(operation), &ippDelete);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     printer.c_str());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+}  // namespace
+
+QtServiceJob::QtServiceJob(std::string printer, const Paper& paper)
+    : printer_(std::move(printer)), document_(paper) {}
+
+QtServiceJob::~QtServiceJob() {
+    if (state_ == State::Sent) cancel();
+}
+
+int QtServiceJob::startDoc(std::string_view documentName) {
+    if (state_ != State::Open) return SP_ERROR;
+    document_.setTitle(DecodeCp1252(documentName));
+    state_ = State::Started;
+    return 1;
+}
+
+int QtServiceJob::newFrame(const std::function<bool()>& keepGoing) {
+    if (state_ != State::Started) {
+        if (state_ == State::Sent) cancel();
+        state_ = State::Over;
+        return SP_ERROR;
+    }
+    keepGoing_ = keepGoing;
+    const bool handed = document_.handOver(keepGoing_);
+    const QByteArray pdf = handed ? document_.write() : QByteArray();
+    document_.clear();
+    if (!handed) abandoned_ = true;
+    if (pdf.isEmpty() || !send(pdf)) {
+        cancel();
+        state_ = State::Over;
+        return abandoned_ ? SP_APPABORT : SP_ERROR;
+    }
+    state_ = State::Sent;
+    return 1;
+}
+
+int QtServiceJob::endDoc() {
+    const State state = state_;
+    state_ = State::Over;
+    if (state == State::Started) return 1;  // no page: nothing reached the service
+    if (state != State::Sent) return SP_ERROR;
+    // The end of the document, and the service's answer to it.
+    const ipp_status_t status = cupsFinishDocument(connection_->http(), printer_.c_str());
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE || connection_->gaveUp()) {
+        cancel();
+        return SP_ERROR;
+    }
+    connection_.reset();
+    jobId_ = 0;
+    return 1;
+}
+
+bool QtServiceJob::goOn() {
+    if (!abandoned_ && keepGoing_ && !keepGoing_()) abandoned_ = true;
+    return !abandoned_;
+}
+
+bool QtServiceJob::send(const QByteArray& pdf) {
+    connection_ = CupsConnection::Open([this] { return goOn(); });
+    if (!connection_) return false;
+    const std::string resource = Resource(printer_);
+    const std::string title = document_.title().toStdString();
+
+    const IppPtr create = JobRequest(IPP_OP_CREATE_JOB, printer_);
+    ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    if (!connection_->send(create.get(), resource.c_str(), false)) return false;
+    const auto created = connection_->answer(resource.c_str());
+    jobId_ = created ? ippGetInteger(ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
+    if (jobId_ <= 0 || !goOn()) return false;
+
+    const IppPtr document = JobRequest(IPP_OP_SEND_DOCUMENT, printer_);
+    ippAddInteger(document.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.c_str());
+    ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(document.get(), IPP_TAG_OPERATION, "last-document", 1);
+    if (!connection_->send(document.get(), resource.c_str(), true)) return false;
+    http_t* http = connection_->http();
+    for (qsizetype offset = 0; offset < pdf.size(); offset += kPieceBytes) {
+        if (!goOn()) return false;
+        const qsizetype piece = std::min(kPieceBytes, pdf.size() - offset);
+        if (cupsWriteRequestData(http, pdf.constData() + offset, static_cast<size_t>(piece)) != HTTP_STATUS_CONTINUE)
+            return false;
+    }
+    return goOn();
+}
+
+// Drops the half-sent document with its connection, then cancels the job on a connection of its own.
+void QtServiceJob::cancel() {
+    connection_.reset();
+    if (jobId_ > 0) {
+        if (const auto canceller = CupsConnection::Open(WaitAtMost(kCancelLimit))) {
+            const std::string resource = Resource(printer_);
+            const IppPtr cancel = JobRequest(IPP_OP_CANCEL_JOB, printer_);
+            ippAddInteger(cancel.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+            if (canceller->send(cancel.get(), resource.c_str(), false)) canceller->answer(resource.c_str());
+        }
+    }
+    jobId_ = 0;
+}
+
+}  // namespace platform::qt
