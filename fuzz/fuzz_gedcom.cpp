@@ -12,13 +12,19 @@
 #include "data/database_pass.h"
 #include "fuzz/database_input.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/scratch_directory.h"
 #include "shell/view_state.h"
+#include "tests/support/temp_dir.h"
 #include "tools/kinlook_export/gedcom_writer.h"
 
 namespace {
 
 constexpr size_t kLongestLine = 255;
+
+// One folder for the whole run, removed at its end.
+const std::filesystem::path& ScratchDirectory() {
+    static const TempDir scratch;
+    return scratch.path();
+}
 
 bool ValidUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
@@ -89,8 +95,8 @@ void CheckGedcom(std::string_view text, const GedcomCounts& counts) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto input = fuzz::DecodeDatabaseInput(data, size);
     if (!input) return 0;
-    fuzz::WriteDatabaseFiles(*input, fuzz::ScratchDirectory());
-    std::strcpy(CurrentDirectory, fuzz::ScratchDirectory().c_str());
+    fuzz::WriteDatabaseFiles(*input, ScratchDirectory());
+    std::strcpy(CurrentDirectory, ScratchDirectory().c_str());
 
     char* bytes = nullptr;
     size_t length = 0;
