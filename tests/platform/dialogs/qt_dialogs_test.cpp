@@ -27,6 +27,7 @@
 #include "platform/user/window_system.h"
 #include "resources/resource_table.h"
 #include "tests/platform/dialogs/test_templates.h"
+#include "tests/support/message_pump.h"
 
 namespace {
 
@@ -76,11 +77,7 @@ protected:
     }
 
     // Reads input until nothing is left, as the print job's pumping does.
-    void Pump(HWND dialog) {
-        MSG msg;
-        for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i)
-            if (!IsDialogMessage(dialog, &msg)) DispatchMessage(&msg);
-    }
+    void Pump(HWND dialog) { PumpDialogInput(dialog); }
     template <typename Widget>
     Widget* Control(HWND dialog, uint16_t id) {
         return qobject_cast<Widget*>(platform::qt::ControlWidgetOf(GetDlgItem(dialog, static_cast<int16_t>(id))));
