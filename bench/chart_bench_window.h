@@ -18,16 +18,15 @@
 #include "shell/commands.h"
 #include "shell/kinlook.h"
 #include "shell/view_state.h"
+#include "tests/support/temp_dir.h"
 
 // Made once per process: the benchmark runner calls a benchmark more than once.
 inline HWND MakeChartBenchWindow() {
     static const HWND made = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         if (getenv("XDG_RUNTIME_DIR") == nullptr) {
-            const std::filesystem::path runtime = std::filesystem::temp_directory_path() / "kinlook-bench-runtime";
-            std::filesystem::create_directories(runtime);
-            std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            static const TempDir runtime;  // private to the user, as Qt wants it
+            setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
         }
         RegisterResources(KinlookResources());
         platform::qt::Install();

@@ -9,16 +9,17 @@
 #include "platform/headless/install.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
-#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 #include "tests/platform/dialogs/test_templates.h"
 
 namespace {
 
 constexpr int kEntries = 10000;
 
-const TempTree& BigDirectory() {
+const TempDir& BigDirectory() {
     static const auto tree = [] {
-        auto made = std::make_unique<TempTree>();
+        auto made = std::make_unique<TempDir>();
         // Names in no particular order, so that the sorted insertion does real work.
         for (int i = 0; i < kEntries; ++i) made->file("F" + std::to_string((i * 7919) % kEntries) + ".DAT");
         return made;
@@ -29,7 +30,7 @@ const TempTree& BigDirectory() {
 BOOL QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 void BM_ListDirectoryEntries(benchmark::State& state) {
-    const std::string dir = BigDirectory().root().string();
+    const std::string dir = BigDirectory().path().string();
     for (auto _ : state) benchmark::DoNotOptimize(platform::ListDirectoryEntries(dir, "*.DAT", DDL_READWRITE, false));
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
@@ -40,7 +41,7 @@ void BM_DlgDirListIntoSortedListBox(benchmark::State& state) {
     platform::headless::HeadlessDialogSession dialogs(session->windows());
     RegisterResources(DialogTestResources());
     const HWND dialog = CreateDialog(0, "FORM", 0, QuietProc);
-    WorkingDirectoryScope here(BigDirectory().root());
+    WorkingDirectoryScope here(BigDirectory().path());
     for (auto _ : state) {
         char pathSpec[] = "*.DAT";
         DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);

@@ -6,7 +6,8 @@
 #include "platform/qt/install.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
-#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 #include "tests/platform/dialogs/test_templates.h"
 
 namespace {
@@ -17,12 +18,12 @@ BOOL QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDI
 
 void BM_QtDlgDirListIntoSortedListBox(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TempTree tree;
+    TempDir tree;
     for (int i = 0; i < kEntries; ++i) tree.file("F" + std::to_string((i * 7919) % kEntries) + ".DAT");
     platform::qt::Install();
     RegisterResources(DialogTestResources());
     const HWND dialog = CreateDialog(0, "VISIBLEFORM", 0, QuietProc);
-    WorkingDirectoryScope here(tree.root());
+    WorkingDirectoryScope here(tree.path());
     MSG msg;
     for (auto _ : state) {
         char pathSpec[] = "*.DAT";

@@ -9,16 +9,22 @@
 #include "fuzz/database_input.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_pedigree.h"
-#include "fuzz/scratch_directory.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
+#include "tests/support/temp_dir.h"
 #include "text/display_vars.h"
 
 namespace {
+
+// One directory of this process for the files of each input, removed at exit.
+const std::filesystem::path& ScratchDirectory() {
+    static const TempDir scratch;
+    return scratch.path();
+}
 
 template <size_t N>
 bool Terminated(const char (&field)[N]) {
@@ -41,12 +47,12 @@ void CheckDisplayStrings(int j) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto input = fuzz::DecodeDatabaseInput(data, size);
     if (!input) return 0;
-    fuzz::WriteDatabaseFiles(*input, fuzz::ScratchDirectory());
+    fuzz::WriteDatabaseFiles(*input, ScratchDirectory());
 
     hardening::ResetProgramState();
     hardening::HeadlessProgram program(input->width, input->height);
     const HWND hwnd = program.mainWindow();
-    std::strcpy(CurrentDirectory, fuzz::ScratchDirectory().c_str());
+    std::strcpy(CurrentDirectory, ScratchDirectory().c_str());
 
     // The table for six generations, as the click on a root would fill it.
     iMaxShownTafel = TAFEL_LAST_SLOT;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/database_input.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace {
@@ -67,8 +68,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[2];
-    std::string scratch = (fs::temp_directory_path() / "kinlook-seeds-XXXXXX").string();
-    if (mkdtemp(scratch.data()) == nullptr) return 1;
+    const TempDir scratch;
 
     const DatabaseSeed seeds[] = {
         {"sample", "", 0, 1, 6, 1000, 700},
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     };
     for (const DatabaseSeed& seed : seeds) {
         try {
-            const fs::path dir = fs::path(scratch) / seed.name;
+            const fs::path dir = scratch.path() / seed.name;
             if (seed.description.empty())
                 fixture::WriteDatabase(fixture::ReadDescriptionFile(argv[1]), dir);
             else
@@ -108,8 +108,5 @@ int main(int argc, char** argv) {
     n = 0;
     for (const char* text : {"1", "65000", "65001", "+12", " 12", "12ab", "-5", "", "00042", "\b7", "4711x"})
         WriteText(out / "fuzz_goto_rin", "text" + std::to_string(n++), text);
-
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
     return 0;
 }

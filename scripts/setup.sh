@@ -13,6 +13,7 @@ run_packages=(
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, print support, SVG icons)
   libcups2-dev                        # print jobs handed to the print service through libcups
   libpng-dev                          # writing PNG charts fast
+  libxcb1-dev                         # the X connection: a lost display, a window destroyed from outside
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
 )
 
@@ -28,13 +29,14 @@ test_packages=(
   libxdamage-dev                      # benchmarks: the first drawing on a window
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
-  libx11-dev                          # the end-to-end probe: a window manager's close request
+  libx11-dev                          # the end-to-end probe: a window manager's close, an outside destroy
   poppler-utils                       # reading PDF pages back in tests
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   cups-ipp-utils                      # ipptool: the printing tests read the jobs' states from the service
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written; what a configure looks at
   gramps                              # reading the GEDCOM export back in a real genealogy program
+  librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
   appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type

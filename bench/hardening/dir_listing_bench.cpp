@@ -10,12 +10,12 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 #include "tests/hardening/headless_program.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 void BM_OpenDialogInTenThousandEntries(benchmark::State& state) {
-    const hardening::ScratchTree tree;
+    const TempDir tree(TempDir::Access::WalkableByAll);
     const auto big = tree.dir("big");
     char name[32];
     for (int i = 0; i < 9000; ++i) {

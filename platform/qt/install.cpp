@@ -14,9 +14,16 @@ void InstallBackends() {
     SetDrawingBackend(MakeQtDrawingBackend());
     SetWindowBackend(std::make_shared<QtWindowBackend>());
     SetControlBackend(std::make_shared<QtControlBackend>());
+    SetDisplayLossCleanup(Uninstall);
 }
 
 }  // namespace
+
+void Uninstall() {
+    SetControlBackend(nullptr);
+    SetWindowBackend(nullptr);
+    SetDrawingBackend(nullptr);
+}
 
 void Install() {
     EnsureQtApplication();

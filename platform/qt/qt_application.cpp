@@ -1,7 +1,92 @@
 #include "platform/qt/qt_application.h"
 
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace {
+
+constexpr char kProgramName[] = "kinlook";
+
+bool starting = false;  // the QApplication is being made: its platform plugin comes up
+bool ending = false;
+std::string chosenPlatform;  // of -platform, else QT_QPA_PLATFORM, else Qt's default
+std::string chosenDisplay;   // of -display, else DISPLAY
+QtMessageHandler nextHandler = nullptr;
+void (*displayLossCleanup)() = nullptr;
+
+[[noreturn]] void EndWithLine(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", kProgramName, line.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// Where Qt will look for its display: its own options win over the environment.
+void NoteChosenDisplay(int argc, char** argv) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    chosenPlatform = platform != nullptr && *platform != '\0' ? platform : "xcb";
+    chosenDisplay = display != nullptr ? display : "";
+    for (int i = 1; i + 1 < argc; i++) {
+        std::string_view option = argv[i];
+        if (option.substr(0, 2) == "--") option.remove_prefix(1);
+        if (option == "-platform") chosenPlatform = argv[i + 1];
+        if (option == "-display") chosenDisplay = argv[i + 1];
+    }
+    chosenPlatform = chosenPlatform.substr(0, chosenPlatform.find(':'));  // options follow a colon
+}
+
+std::string NoDisplayLine() {
+    if (chosenPlatform != "xcb") return "cannot start on the platform \"" + chosenPlatform + "\"";
+    if (chosenDisplay.empty()) return "no display to show the window on: DISPLAY is not set";
+    return "cannot open the display \"" + chosenDisplay + "\"";
+}
+
+bool DisplayConnectionBroken() {
+    if (qGuiApp == nullptr) return false;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+[[noreturn]] void EndOnDisplayLoss() {
+    ending = true;
+    std::fprintf(stderr, "%s: the connection to the display was lost\n", kProgramName);
+    std::fflush(stderr);
+    if (displayLossCleanup != nullptr) displayLossCleanup();
+    _exit(1);
+}
+
+// Qt ends the process with exit() when it finds the connection broken; this runs before the static
+// destructors of everything installed before it.
+void EndIfDisplayLost() {
+    if (!ending && DisplayConnectionBroken()) EndOnDisplayLoss();
+}
+
+// Qt says why before it gives up: a fatal message when no platform plugin starts, a warning just
+// before it calls exit() when the display's connection broke. Both become one line of ours.
+void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (ending) return;  // what the cleanup's widgets say about a dead connection
+    if (starting) {
+        if (type == QtFatalMsg) EndWithLine(NoDisplayLine());
+        // The platform plugin's complaints before that: the one line says it all.
+        if (context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0) return;
+    } else if (qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread() && DisplayConnectionBroken()) {
+        EndOnDisplayLoss();
+    }
+    nextHandler(type, context, message);
+}
+
+}  // namespace
 
 void EnsureQtApplication() {
     static int argc = 1;
@@ -12,9 +97,13 @@ void EnsureQtApplication() {
 
 void EnsureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
+        NoteChosenDisplay(argc, argv);
+        nextHandler = qInstallMessageHandler(MessageHandler);
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.
+        starting = true;
         static QApplication* const application = new QApplication(argc, argv);
+        starting = false;
         (void)application;
     }
     // fontconfig resolves "Times New Roman" by itself; "Helv" would fall to the desktop face.
@@ -23,4 +112,10 @@ void EnsureQtApplication(int& argc, char** argv) {
         return true;
     }();
     (void)helvMapped;
+}
+
+void SetDisplayLossCleanup(void (*cleanup)()) {
+    displayLossCleanup = cleanup;
+    static const bool watching = std::atexit(EndIfDisplayLost) == 0;
+    (void)watching;
 }

@@ -20,12 +20,30 @@ Widget* As(QWidget* widget) {
     return qobject_cast<Widget*>(widget);
 }
 
+// As on the classic desktop: the push button with the focus looks like the default, since Enter
+// presses it; with the focus elsewhere, the dialog's default button does.
+void ShowDefaultButton(QWidget& focused) {
+    QWidget* panel = focused.parentWidget();
+    if (panel == nullptr) return;
+    const QList<QPushButton*> buttons = panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    auto* focusedButton = As<QPushButton>(&focused);
+    QPushButton* shown = focusedButton;
+    for (int rank : {kDefaultButton, kDefaultIfNoOther}) {
+        for (QPushButton* button : buttons)
+            if (shown == nullptr && button->property(kDialogDefaultProperty).toInt() == rank) shown = button;
+    }
+    for (QPushButton* button : buttons) button->setDefault(button == shown);
+}
+
 }  // namespace
 
 QtControlBackend::QtControlBackend() {
     // A click into a widget moves the focus natively; the core follows.
     focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
-        if (const HWND control = controlOf(now)) ReportFocus(control);
+        const HWND control = controlOf(now);
+        if (control == 0) return;
+        ShowDefaultButton(*widget(control));
+        ReportFocus(control);
     });
 }
 
@@ -129,7 +147,13 @@ void QtControlBackend::setListSelection(HWND list, int index) {
 void QtControlBackend::setFocus(HWND hwnd) {
     if (QWidget* target = widget(hwnd)) {
         target->window()->activateWindow();
-        target->setFocus(Qt::OtherFocusReason);
+        // The dialog manager moves the focus for keys (Tab, arrows) and at the start: keyboard moves,
+        // which the style shows. A widget that took the focus from a click keeps the look it got.
+        if (!target->hasFocus()) {
+            target->setFocus(Qt::TabFocusReason);
+            target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        ShowDefaultButton(*target);
     } else if (QWidget* client = ClientWidgetOf(hwnd)) {
         // A frame: activated, since without a window manager nothing else gives it the focus back.
         client->window()->activateWindow();

@@ -67,6 +67,13 @@ protected:
         option.icon = QIcon();
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
         const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        // The classic dotted focus mark inside the face, apart from the outline of the default button.
+        if (option.state & QStyle::State_HasFocus) {
+            painter.save();
+            painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(3, 3, -4, -4));
+            painter.restore();
+        }
         const QFontMetrics metrics = fontMetrics();
         const int textWidth = metrics.horizontalAdvance(text());
         const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
@@ -105,9 +112,11 @@ QWidget* CreatePushButton(HWND control, const ControlSpec& controlSpec, QWidget*
         button->setText(DecodeWindowText(controlSpec.text));
         break;
     }
-    // Enter is the dialog manager's: no button of Qt's own is the default.
+    // Enter is the dialog manager's; the default look only shows which button Enter presses.
     button->setAutoDefault(false);
     button->setDefault(false);
+    button->setProperty(kDialogDefaultProperty, controlSpec.id == IDOK ? kDefaultIfNoOther : kNotDefault);
+    if ((controlSpec.style & 0x0F) == BS_DEFPUSHBUTTON) button->setProperty(kDialogDefaultProperty, kDefaultButton);
     QObject::connect(button, &QPushButton::clicked, button, [control] { ReportButtonClick(control); });
     return button;
 }

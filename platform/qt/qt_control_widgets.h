@@ -9,6 +9,14 @@
 
 namespace platform::qt {
 
+// Push buttons carry in this property whether they are the dialog's default (the one Enter presses
+// while the focus is on no push button): kDefaultButton (BS_DEFPUSHBUTTON), kDefaultIfNoOther (OK),
+// kNotDefault.
+inline constexpr char kDialogDefaultProperty[] = "dialogDefault";
+inline constexpr int kNotDefault = 0;
+inline constexpr int kDefaultIfNoOther = 1;
+inline constexpr int kDefaultButton = 2;
+
 // A widget for the control, placed on `panel` at controlSpec.rect.
 QWidget* CreateControlWidget(HWND control, const ControlSpec& controlSpec, QWidget* panel);
 

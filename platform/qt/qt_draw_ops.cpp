@@ -17,7 +17,7 @@ void FillCells(QPainter& painter, int left, int top, int right, int bottom, cons
 }
 
 // Bresenham's steps from `from` towards `to`, the end point left out.
-void PaintThinDiagonal(QPainter& painter, DevicePoint from, DevicePoint to, const QColor& color) {
+void ThinDiagonalCells(DevicePoint from, DevicePoint to, std::vector<DeviceRect>& cells) {
     const int dx = std::abs(to.x - from.x);
     const int dy = -std::abs(to.y - from.y);
     const int stepX = from.x < to.x ? 1 : -1;
@@ -26,7 +26,7 @@ void PaintThinDiagonal(QPainter& painter, DevicePoint from, DevicePoint to, cons
     int x = from.x;
     int y = from.y;
     while (x != to.x || y != to.y) {
-        painter.fillRect(QRect(x, y, 1, 1), color);
+        cells.push_back({x, y, x + 1, y + 1});
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -50,27 +50,37 @@ void PaintFill(QPainter& painter, DeviceRect rect, uint32_t colorref) {
 }
 
 // Straight lines are filled cells: a band penWidth wide, centred on the line, ending before `to`.
-void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
-    const QColor color = ColorOf(colorref);
+bool LineCells(DevicePoint from, DevicePoint to, int penWidth, std::vector<DeviceRect>& cells) {
     const int width = std::max(1, penWidth);
     const int bandStart = -(width / 2);
     if (from.y == to.y) {
         const int left = from.x < to.x ? from.x : to.x + 1;
         const int right = from.x < to.x ? to.x : from.x + 1;
-        FillCells(painter, left, from.y + bandStart, right, from.y + bandStart + width, color);
+        if (right > left) cells.push_back({left, from.y + bandStart, right, from.y + bandStart + width});
     } else if (from.x == to.x) {
         const int top = from.y < to.y ? from.y : to.y + 1;
         const int bottom = from.y < to.y ? to.y : from.y + 1;
-        FillCells(painter, from.x + bandStart, top, from.x + bandStart + width, bottom, color);
+        if (bottom > top) cells.push_back({from.x + bandStart, top, from.x + bandStart + width, bottom});
     } else if (width == 1) {
-        PaintThinDiagonal(painter, from, to, color);
+        ThinDiagonalCells(from, to, cells);
     } else {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-        painter.restore();
+        return false;
     }
+    return true;
+}
+
+void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
+    const QColor color = ColorOf(colorref);
+    std::vector<DeviceRect> cells;
+    if (LineCells(from, to, penWidth, cells)) {
+        for (const DeviceRect& cell : cells) FillCells(painter, cell.left, cell.top, cell.right, cell.bottom, color);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(color, std::max(1, penWidth), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    painter.restore();
 }
 
 void PaintText(QPainter& painter, const QFont& font, const TextRun& run) {

@@ -1,6 +1,8 @@
 // The drawing rules every Qt surface follows, so that each pixel lands where the layout puts it.
 #pragma once
 
+#include <vector>
+
 #include <QColor>
 
 #include "platform/gdi/surface.h"
@@ -15,6 +17,11 @@ QColor ColorOf(uint32_t colorref);  // 0x00BBGGRR
 
 // Exactly [left, right) x [top, bottom); an empty or inverted rectangle paints nothing.
 void PaintFill(QPainter& painter, DeviceRect rect, uint32_t colorref);
+
+// The cells a line covers, every point from `from` up to, not including, `to`: one band for a
+// straight line, one cell per step of a thin diagonal. False for a thick diagonal, which is drawn
+// with a pen instead.
+bool LineCells(DevicePoint from, DevicePoint to, int penWidth, std::vector<DeviceRect>& cells);
 
 // Every point from `from` up to, not including, `to`; a zero-length line paints nothing.
 void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref);

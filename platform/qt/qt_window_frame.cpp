@@ -1,5 +1,7 @@
 #include "platform/qt/qt_window_frame.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -107,6 +109,19 @@ void QtWindowFrame::changeEvent(QEvent* event) {
         QMetaObject::invokeMethod(dialog, [dialog] { dialog->showActivated(); }, Qt::QueuedConnection);
         return;
     }
+}
+
+bool QtWindowFrame::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // Another client destroyed this frame's X window: without it the window cannot go on.
+    if (eventType == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+            static_cast<const xcb_destroy_notify_event_t*>(message)->window == winId()) {
+            const HWND hwnd = hwnd_;
+            events_.push([hwnd] { ReportFrameDestroyed(hwnd); });
+        }
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void QtWindowFrame::closeEvent(QCloseEvent* event) {

@@ -84,6 +84,12 @@ void ReportCloseRequest(HWND hwnd) {
     PostToQueue(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void ReportFrameDestroyed(HWND hwnd) {
+    const Window* window = LookUpWindow(hwnd);
+    if (window == nullptr || window->destroying) return;
+    DestroyWindow(hwnd);
+}
+
 bool FrameOffersClose(HWND hwnd) {
     const Window* window = LookUpWindow(hwnd);
     if (window == nullptr) return false;

@@ -26,6 +26,10 @@ void ReportResize(HWND hwnd, int width, int height);
 // The frame's close button: WM_SYSCOMMAND SC_CLOSE, unless the system menu's Close item is grey.
 void ReportCloseRequest(HWND hwnd);
 
+// The native frame was destroyed by someone else (another client of the display): the window goes as
+// DestroyWindow takes it, WM_DESTROY included, whether it takes input or not.
+void ReportFrameDestroyed(HWND hwnd);
+
 // Whether the frame should offer to close: it has a system menu whose Close item is enabled.
 bool FrameOffersClose(HWND hwnd);
 

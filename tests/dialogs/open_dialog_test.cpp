@@ -5,7 +5,8 @@
 #include "platform/kernel/kernel.h"
 #include "shell/view_state.h"
 #include "tests/dialogs/program_dialog_fixture.h"
-#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
     // Looks at the open dialog at this point of the script.
     void Check(std::function<void()> check) { windows().then(std::move(check)); }
 
-    TempTree tree;
+    TempDir tree;
 
 private:
     std::optional<WorkingDirectoryScope> here_;
@@ -62,7 +63,7 @@ TEST_F(OpenDialogTest, OkOnlyWhereTheThreeFilesAre) {
             cursel = static_cast<int16_t>(SendMessage(GetDlgItem(Dialog(), kFileList), LB_GETCURSEL, 0, 0L));
         });
         dialogs().pressKey(VK_ESCAPE);
-        EXPECT_EQ(RunFrom(tree.root() / dir), 0);
+        EXPECT_EQ(RunFrom(tree.path() / dir), 0);
         EXPECT_EQ(ok, c.ok) << dir;
         EXPECT_EQ(selected, -1) << dir;  // no entry stays selected after the check
         EXPECT_EQ(cursel, LB_ERR) << dir;
@@ -74,14 +75,14 @@ TEST_F(OpenDialogTest, OkStoresTheListedDirectory) {
     tree.dir("db/sub");
     Check([&] {
         EXPECT_EQ(Caption(), "Select a directory containing a PAF database");
-        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "db").string());
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.path() / "db").string());
         EXPECT_EQ(Shown(kFileList).entries, (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
         EXPECT_EQ(Shown(kDirectoryList).entries, (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[sub]"}));
         EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), kDirectoryField));
     });
     dialogs().pressButton(IDOK);
-    EXPECT_EQ(RunFrom(tree.root() / "db"), 1);
-    EXPECT_STREQ(CurrentDirectory, (tree.root() / "db").c_str());
+    EXPECT_EQ(RunFrom(tree.path() / "db"), 1);
+    EXPECT_STREQ(CurrentDirectory, (tree.path() / "db").c_str());
 }
 
 TEST_F(OpenDialogTest, ASingleClickOnADirectoryChangesOnlyTheField) {
@@ -91,16 +92,16 @@ TEST_F(OpenDialogTest, ASingleClickOnADirectoryChangesOnlyTheField) {
     dialogs().clickEntry(kDirectoryList, "[sub]");
     Check([&] {
         EXPECT_EQ(Shown(kDirectoryField).text, "sub/");
-        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+        EXPECT_EQ(std::filesystem::current_path(), tree.path() / "db");
         files = Shown(kFileList).entries;
         directories = Shown(kDirectoryList).entries;
         EXPECT_TRUE(Enabled(IDOK));
     });
     dialogs().pressButton(IDOK);  // still takes the listed directory
-    EXPECT_EQ(RunFrom(tree.root() / "db"), 1);
+    EXPECT_EQ(RunFrom(tree.path() / "db"), 1);
     EXPECT_EQ(files.size(), 3u);
     EXPECT_EQ(directories.size(), 4u);
-    EXPECT_STREQ(CurrentDirectory, (tree.root() / "db").c_str());
+    EXPECT_STREQ(CurrentDirectory, (tree.path() / "db").c_str());
 }
 
 TEST_F(OpenDialogTest, DoubleClicksOnDirectoriesMoveTheListing) {
@@ -109,35 +110,35 @@ TEST_F(OpenDialogTest, DoubleClicksOnDirectoriesMoveTheListing) {
     dialogs().doubleClickEntry(kDirectoryList, "[..]");
     dialogs().doubleClickEntry(kDirectoryList, "[families]");
     Check([&] {
-        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "families").string());
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.path() / "families").string());
         EXPECT_FALSE(Enabled(IDOK));
     });
     dialogs().doubleClickEntry(kDirectoryList, "[smith]");
     Check([&] {
-        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "families/smith");
-        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "families/smith").string());
+        EXPECT_EQ(std::filesystem::current_path(), tree.path() / "families/smith");
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.path() / "families/smith").string());
         EXPECT_EQ(Shown(kFileList).entries.size(), 3u);
         EXPECT_TRUE(Enabled(IDOK));
     });
     dialogs().pressKey(VK_RETURN);
-    EXPECT_EQ(RunFrom(tree.root() / "start"), 1);
-    EXPECT_STREQ(CurrentDirectory, (tree.root() / "families/smith").c_str());
+    EXPECT_EQ(RunFrom(tree.path() / "start"), 1);
+    EXPECT_STREQ(CurrentDirectory, (tree.path() / "families/smith").c_str());
 }
 
 TEST_F(OpenDialogTest, ADoubleClickOnTheHomeDriveListsItsDirectory) {
     const char* oldHome = std::getenv("HOME");
     const std::string savedHome = oldHome != nullptr ? oldHome : "";
     Database("home", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"});
-    setenv("HOME", (tree.root() / "home").c_str(), 1);
+    setenv("HOME", (tree.path() / "home").c_str(), 1);
     dialogs().doubleClickEntry(kDirectoryList, "[-/-]");
     Check([&] { EXPECT_EQ(Shown(kDirectoryField).text.substr(0, 1), "/"); });
     dialogs().doubleClickEntry(kDirectoryList, "[-~-]");
     Check([&] {
-        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "home");
+        EXPECT_EQ(std::filesystem::current_path(), tree.path() / "home");
         EXPECT_TRUE(Enabled(IDOK));
     });
     dialogs().pressKey(VK_ESCAPE);
-    EXPECT_EQ(RunFrom(tree.root() / "home"), 0);
+    EXPECT_EQ(RunFrom(tree.path() / "home"), 0);
     if (oldHome != nullptr)
         setenv("HOME", savedHome.c_str(), 1);
     else
@@ -150,13 +151,13 @@ TEST_F(OpenDialogTest, ClicksInTheDataFileListDoNothing) {
     dialogs().clickEntry(kFileList, "MARR2.DAT");
     dialogs().doubleClickEntry(kFileList, "INDIV2.DAT");
     Check([&] {
-        EXPECT_EQ(Shown(kDirectoryField).text, (tree.root() / "db").string());
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.path() / "db").string());
         EXPECT_EQ(Shown(kDirectoryList).entries.size(), 4u);
-        EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+        EXPECT_EQ(std::filesystem::current_path(), tree.path() / "db");
         EXPECT_FALSE(Enabled(IDOK));
     });
     dialogs().pressButton(IDCANCEL);
-    EXPECT_EQ(RunFrom(tree.root() / "db"), 0);
+    EXPECT_EQ(RunFrom(tree.path() / "db"), 0);
 }
 
 TEST_F(OpenDialogTest, CancelAfterMovingLeavesCurrentDirectory) {
@@ -166,7 +167,7 @@ TEST_F(OpenDialogTest, CancelAfterMovingLeavesCurrentDirectory) {
     dialogs().doubleClickEntry(kDirectoryList, "[..]");
     dialogs().doubleClickEntry(kDirectoryList, "[db]");
     dialogs().pressButton(IDCANCEL);
-    EXPECT_EQ(RunFrom(tree.root() / "other"), 0);
+    EXPECT_EQ(RunFrom(tree.path() / "other"), 0);
     EXPECT_STREQ(CurrentDirectory, "/previous/database");
     // Escape and the frame's close cancel the same way.
     dialogs().pressKey(VK_ESCAPE);

@@ -2,6 +2,7 @@
 // window manager's close button does, and check a screenshot of the chart pixel by pixel.
 //
 //   e2e_probe close WINDOW                     sends WM_DELETE_WINDOW to the window
+//   e2e_probe destroy WINDOW                   destroys the window from outside its program
 //   e2e_probe chart SHOT.ppm X Y W H TEXTH GENS  checks the empty chart of GENS generations in the frame
 //                                                at X,Y (W x H, menu bar on top) for the font height TEXTH
 //   e2e_probe status SHOT.ppm X Y W H TEXTH      prints a checksum of the status box's pixels
@@ -61,6 +62,16 @@ int Close(const char* windowText) {
     XSync(display, False);
     XCloseDisplay(display);
     return sent != 0 ? 0 : 1;
+}
+
+// Destroys another client's window, as a hostile or buggy program on the same display may.
+int Destroy(const char* windowText) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 2;
+    XDestroyWindow(display, static_cast<Window>(std::strtoul(windowText, nullptr, 0)));
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
 }
 
 // The client area: below the menu bar, whose last row is the first one that is not white going up
@@ -173,6 +184,7 @@ int StatusChecksum(const Image& shot, const Client& client, int textHeight) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "close" && argc == 3) return Close(argv[2]);
+    if (command == "destroy" && argc == 3) return Destroy(argv[2]);
     if ((command == "chart" && argc == 9) || (command == "status" && argc == 8)) {
         Image shot;
         if (!ReadPpm(argv[2], shot)) {
@@ -186,6 +198,6 @@ int main(int argc, char** argv) {
                   << client.top << "\n";
         return CheckChart(shot, client, textHeight, std::atoi(argv[8]));
     }
-    std::cerr << "usage: e2e_probe close WINDOW | chart SHOT.ppm X Y W H TEXTH GENS | status SHOT.ppm X Y W H TEXTH\n";
+    std::cerr << "usage: e2e_probe close WINDOW | destroy WINDOW | chart SHOT.ppm X Y W H TEXTH GENS | status SHOT.ppm X Y W H TEXTH\n";
     return 2;
 }

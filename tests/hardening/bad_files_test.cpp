@@ -16,7 +16,7 @@
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 #include "tests/hardening/unprivileged.h"
 
 namespace {
@@ -84,7 +84,7 @@ protected:
         UPDATETAFEL(1);
     }
 
-    hardening::ScratchTree tree_;
+    TempDir tree_{TempDir::Access::WalkableByAll};
     fs::path db_;
     fuzz::DatabaseInput good_;
 };

@@ -11,7 +11,7 @@
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
         EXPECT_EQ(hardening::CurrentLiveObjects(), before);
     }
 
-    hardening::ScratchTree tree_;
+    TempDir tree_{TempDir::Access::WalkableByAll};
     fuzz::DatabaseInput input_;
 };
 

@@ -5,19 +5,18 @@
 
 #include "data/pedigree_table.h"
 #include "shell/view_state.h"
-#include "tests/hardening/scratch_tree.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace hardening {
 
 fuzz::DatabaseInput InputFromDescription(const fixture::Description& description, uint16_t root) {
-    const ScratchTree scratch;
-    fixture::WriteDatabase(description, scratch.root());
+    const TempDir scratch(TempDir::Access::WalkableByAll);
+    fixture::WriteDatabase(description, scratch.path());
     fuzz::DatabaseInput input;
     input.root = root;
     for (int f = fuzz::kIndiv; f <= fuzz::kName; ++f)
-        input.files[f] = ReadBytes(scratch.root() / fuzz::FileName(static_cast<fuzz::DatabaseFile>(f), false));
+        input.files[f] = ReadBytes(scratch.path() / fuzz::FileName(static_cast<fuzz::DatabaseFile>(f), false));
     return input;
 }
 

@@ -15,7 +15,7 @@
 #include "shell/view_state.h"
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ protected:
         EXPECT_EQ(TafelIndividual[2].RIN, 2);
     }
 
-    hardening::ScratchTree tree_;
+    TempDir tree_{TempDir::Access::WalkableByAll};
     fuzz::DatabaseInput input_;
     std::string shown_;
 };
@@ -96,7 +96,7 @@ TEST_F(DirectoryPathsTest, ANameThatIsNotUtf8) {
 TEST_F(DirectoryPathsTest, APathLongerThanTheSystemReadsBackIsNotOffered) {
     const std::string step(250, 'd');
     const int depth = PATH_MAX / 250 + 2;
-    ASSERT_EQ(chdir(tree_.root().c_str()), 0);
+    ASSERT_EQ(chdir(tree_.path().c_str()), 0);
     for (int i = 0; i < depth; ++i) ASSERT_TRUE(mkdir(step.c_str(), 0755) == 0 && chdir(step.c_str()) == 0);
     fuzz::WriteDatabaseFiles(input_, ".");
     char buffer[PATH_MAX];

@@ -8,7 +8,7 @@
 #include "data/pedigree_table.h"
 #include "shell/view_state.h"
 #include "tests/hardening/database_fixture.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class FullDatabaseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tree_ = std::make_unique<hardening::ScratchTree>();
+        tree_ = std::make_unique<TempDir>(TempDir::Access::WalkableByAll);
         input_ = std::make_unique<fuzz::DatabaseInput>(hardening::InputFromDescription(fixture::FullPedigree(65535)));
         // Written once: every fill below reads the same files.
         hardening::FillFromInput(*input_, tree_->dir("db"), 1);
@@ -30,11 +30,11 @@ protected:
         EmptyTafel();
     }
 
-    static std::unique_ptr<hardening::ScratchTree> tree_;
+    static std::unique_ptr<TempDir> tree_;
     static std::unique_ptr<fuzz::DatabaseInput> input_;
 };
 
-std::unique_ptr<hardening::ScratchTree> FullDatabaseTest::tree_;
+std::unique_ptr<TempDir> FullDatabaseTest::tree_;
 std::unique_ptr<fuzz::DatabaseInput> FullDatabaseTest::input_;
 
 TEST_F(FullDatabaseTest, EveryRinIsARootWithBothParents) {

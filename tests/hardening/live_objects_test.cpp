@@ -20,7 +20,7 @@
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"
 
 namespace {
@@ -55,7 +55,7 @@ protected:
         program_->Pump();
     }
 
-    hardening::ScratchTree tree_;
+    TempDir tree_{TempDir::Access::WalkableByAll};
     std::shared_ptr<hardening::BoundedDrawingBackend> backend_ = std::make_shared<hardening::BoundedDrawingBackend>();
     std::unique_ptr<hardening::HeadlessProgram> program_;
     HWND hwnd_ = 0;

@@ -16,7 +16,7 @@
 #include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/hardening/headless_program.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 #include "tests/hardening/unprivileged.h"
 
 namespace {
@@ -64,7 +64,7 @@ protected:
         return DialogBox(0, "OPEN", program.mainWindow(), OPENDLGPROC);
     }
 
-    hardening::ScratchTree tree_;
+    TempDir tree_{TempDir::Access::WalkableByAll};
 };
 
 std::string Join(const std::vector<std::string>& entries) {
@@ -106,7 +106,7 @@ TEST_F(OpenListingTest, ADirectoryItMayNotReadListsNothingButTheWayOut) {
         return report;
     });
     if (!seen) GTEST_SKIP() << "cannot run as an ordinary user here";
-    const std::string open = (tree_.root() / "open").string();
+    const std::string open = (tree_.path() / "open").string();
     EXPECT_EQ(*seen, "files: \n"
                      "directories: [-/-] [-~-] [..]\n"
                      "field: " + locked.string() + "\n"

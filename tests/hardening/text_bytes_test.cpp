@@ -14,7 +14,7 @@
 #include "shell/view_state.h"
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
-#include "tests/hardening/scratch_tree.h"
+#include "tests/support/temp_dir.h"
 #include "text/display_vars.h"
 
 namespace {
@@ -47,7 +47,7 @@ protected:
         if (chdir("/") != 0) ADD_FAILURE() << "cannot leave the database directory";
     }
 
-    hardening::ScratchTree tree_;
+    TempDir tree_{TempDir::Access::WalkableByAll};
     fuzz::DatabaseInput input_;
 };
 

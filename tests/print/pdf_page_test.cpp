@@ -16,6 +16,7 @@
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "print/pdf_page.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -34,9 +35,6 @@ std::string PdfText(const std::string& path, const char* options = " -layout ") 
 class PdfPage : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kinlook-pdf-page-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         platform::SetDrawingBackend(MakeQtDrawingBackend());
         std::memset(TafelIndividual, 0, sizeof TafelIndividual);
         EmptyTafel();
@@ -45,10 +43,9 @@ protected:
         platform::SetDrawingBackend(nullptr);
         std::memset(TafelIndividual, 0, sizeof TafelIndividual);
         EmptyTafel();
-        std::filesystem::remove_all(dir_);
     }
 
-    std::filesystem::path dir_;
+    TempDir dir_;
 };
 
 TEST_F(PdfPage, WritesTheChartOfTheTable) {
@@ -58,7 +55,7 @@ TEST_F(PdfPage, WritesTheChartOfTheTable) {
     std::strcpy(root.Given1, "Eleanor");
     std::strcpy(root.BirthPlace1, "Ashford");
     std::strcpy(root.BirthPlace2, "Kent");
-    const std::string path = (dir_ / "pedigree.pdf").string();
+    const std::string path = (dir_.path() / "pedigree.pdf").string();
 
     EXPECT_EQ(PrintPageToPdf(path.c_str()), 0);
     const std::string text = PdfText(path);
@@ -96,7 +93,7 @@ TEST_F(PdfPage, LongNamesStayInsideTheirColumns) {
     }
     std::strcpy(TafelIndividual[6].Given1, "Ann");
     std::strcpy(TafelIndividual[6].Surname, "Ash");
-    const std::string path = (dir_ / "long-names.pdf").string();
+    const std::string path = (dir_.path() / "long-names.pdf").string();
     ASSERT_EQ(PrintPageToPdf(path.c_str()), 0);
     const std::vector<Word> words = Words(path);
 
@@ -115,10 +112,10 @@ TEST_F(PdfPage, LongNamesStayInsideTheirColumns) {
 }
 
 TEST_F(PdfPage, FileThatCannotBeWrittenFails) {
-    EXPECT_EQ(PrintPageToPdf((dir_ / "missing" / "pedigree.pdf").string().c_str()), 1);
-    EXPECT_EQ(PrintPageToPdf(dir_.string().c_str()), 1);
+    EXPECT_EQ(PrintPageToPdf((dir_.path() / "missing" / "pedigree.pdf").string().c_str()), 1);
+    EXPECT_EQ(PrintPageToPdf(dir_.path().string().c_str()), 1);
     EXPECT_EQ(PrintPageToPdf(nullptr), 1);
-    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
 }
 
 }  // namespace

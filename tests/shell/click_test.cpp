@@ -6,6 +6,7 @@
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 #include "tests/shell/family_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace kinlook_test {
 namespace {
@@ -14,7 +15,7 @@ class ClickTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        UseDatabase(WriteFamilyDatabase("click_family"));
+        UseDatabase(WriteFamilyDatabase(scratch_.dir("family")));
         OpenMainWindow();  // the worked example's layout: 640 x 400, four generations
         FreshLog();
     }
@@ -23,6 +24,8 @@ protected:
         Windows().click(hwnd_, x, y);
         Pump();
     }
+
+    TempDir scratch_;
 };
 
 TEST_F(ClickTest, TheAncestorInSlotFiveBecomesTheRootAndTheTableIsRebuilt) {

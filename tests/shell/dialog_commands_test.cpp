@@ -14,6 +14,7 @@
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 #include "tests/shell/family_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace kinlook_test {
@@ -28,10 +29,8 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         dialogSession_ = std::make_unique<platform::headless::HeadlessDialogSession>(Windows());
-        root_ = TestDirectory("open_root");
-        fs::create_directories(root_);
-        root_ = fs::canonical(root_);
-        fs::rename(WriteFamilyDatabase("open_family"), root_ / "family");
+        root_ = scratch_.path();
+        WriteFamilyDatabase(root_ / "family");
         fixture::WriteDatabaseFromText("person 1 | surname=Other | given=Una\n", root_ / "other");
         startDirectory_ = fs::current_path();
         fs::current_path(root_);
@@ -58,6 +57,7 @@ protected:
     }
 
     std::unique_ptr<platform::headless::HeadlessDialogSession> dialogSession_;
+    TempDir scratch_;
     fs::path root_;
     fs::path startDirectory_;
 };

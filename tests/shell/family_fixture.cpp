@@ -1,11 +1,6 @@
 #include "tests/shell/family_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <cstdio>
-#include <string>
 
 #include "data/pedigree_table.h"
 #include "shell/view_state.h"
@@ -46,15 +41,7 @@ marriage 16 | husband=32 | wife=33
 )";
 }  // namespace
 
-std::filesystem::path TestDirectory(const char* name) {
-    const std::filesystem::path dir =
-        std::filesystem::path(testing::TempDir()) / (std::string(name) + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
-std::filesystem::path WriteFamilyDatabase(const char* name) {
-    const std::filesystem::path dir = TestDirectory(name);
+std::filesystem::path WriteFamilyDatabase(const std::filesystem::path& dir) {
     fixture::WriteDatabaseFromText(kFamily, dir);
     return std::filesystem::absolute(dir);
 }

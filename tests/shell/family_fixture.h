@@ -5,12 +5,9 @@
 
 namespace kinlook_test {
 
-// A fresh directory of this test process under the test temp directory; ctest runs tests in parallel.
-std::filesystem::path TestDirectory(const char* name);
-
 // Persons 1..11, 16, 17, 20..23, 32, 33; slot n of RIN 1's pedigree holds RIN n where recorded.
-// Persons 6 and 7 have no recorded parents, so slots 12 to 15 stay empty.
-std::filesystem::path WriteFamilyDatabase(const char* name);
+// Persons 6 and 7 have no recorded parents, so slots 12 to 15 stay empty. Written in dir; its absolute path.
+std::filesystem::path WriteFamilyDatabase(const std::filesystem::path& dir);
 
 // What a successful Open leaves: the database in CurrentDirectory and RIN 1 as the root, read in.
 void UseDatabase(const std::filesystem::path& dir);

@@ -25,7 +25,8 @@ std::string WriteChartPng(const ExportOptions& options) {
     iGenerations = options.autoGenerations ? 0 : options.generations;
     Repaint(hwnd);
 
-    const std::vector<uint8_t> png = WindowImagePng(hwnd);
-    if (png.empty()) return "cannot make the chart's image";
-    return WriteOutputFile(options.destination, png);
+    const std::vector<uint8_t> image =
+        options.output == ExportOutput::Svg ? WindowImageSvg(hwnd) : WindowImagePng(hwnd);
+    if (image.empty()) return "cannot make the chart's image";
+    return WriteOutputFile(options.destination, image);
 }

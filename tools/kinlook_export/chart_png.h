@@ -1,4 +1,4 @@
-// The screen chart as a PNG image: the viewer's own main window, painted off-screen.
+// The screen chart as a PNG or SVG image: the viewer's own main window, painted off-screen.
 #pragma once
 
 #include <string>
@@ -6,5 +6,6 @@
 #include "tools/kinlook_export/export_options.h"
 
 // Paints the table as it stands for the options' client size, generations and scale and writes the
-// image to the options' output file. Empty on success, else one line saying why.
+// image (PNG, or SVG for the --svg output) to the options' output file. Empty on success, else one
+// line saying why.
 std::string WriteChartPng(const ExportOptions& options);

@@ -18,7 +18,8 @@ constexpr unsigned kList = 1u << static_cast<unsigned>(ExportOutput::List);
 constexpr unsigned kPng = 1u << static_cast<unsigned>(ExportOutput::Png);
 constexpr unsigned kPdf = 1u << static_cast<unsigned>(ExportOutput::Pdf);
 constexpr unsigned kGedcom = 1u << static_cast<unsigned>(ExportOutput::Gedcom);
-constexpr unsigned kChartOutputs = kList | kPng | kPdf;  // the outputs of one root's ancestor table
+constexpr unsigned kSvg = 1u << static_cast<unsigned>(ExportOutput::Svg);
+constexpr unsigned kChartOutputs = kList | kPng | kSvg | kPdf;  // the outputs of one root's ancestor table
 constexpr unsigned kAnyOutput = kChartOutputs | kGedcom;
 
 struct OptionRow {
@@ -90,7 +91,7 @@ std::string SetScale(ExportOptions& o, std::string_view value) {
 }
 
 std::string ChooseOutput(ExportOptions& o, ExportOutput output, std::string_view file) {
-    if (o.output != ExportOutput::None) return "choose one output: --list, --png, --pdf or --gedcom";
+    if (o.output != ExportOutput::None) return "choose one output: --list, --png, --svg, --pdf or --gedcom";
     if (output != ExportOutput::List && file.empty()) return "the output needs a file name";
     o.output = output;
     o.outputFile = file;
@@ -100,6 +101,7 @@ std::string ChooseOutput(ExportOptions& o, ExportOutput output, std::string_view
 std::string SetList(ExportOptions& o, std::string_view) { return ChooseOutput(o, ExportOutput::List, {}); }
 std::string SetPng(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Png, file); }
 std::string SetPdf(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Pdf, file); }
+std::string SetSvg(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Svg, file); }
 std::string SetGedcom(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Gedcom, file); }
 
 std::string SetHelp(ExportOptions& o, std::string_view) {
@@ -114,12 +116,13 @@ std::string SetVersion(ExportOptions& o, std::string_view) {
 
 constexpr OptionRow kOptions[] = {
     {"--root", true, kChartOutputs, SetRoot},
-    {"--generations", true, kList | kPng, SetGenerations},
+    {"--generations", true, kList | kPng | kSvg, SetGenerations},
     {"--width", true, kList, SetWidth},
-    {"--size", true, kPng, SetSize},
+    {"--size", true, kPng | kSvg, SetSize},
     {"--scale", true, kPng, SetScale},
     {"--list", false, kAnyOutput, SetList},
     {"--png", true, kAnyOutput, SetPng},
+    {"--svg", true, kAnyOutput, SetSvg},
     {"--pdf", true, kAnyOutput, SetPdf},
     {"--gedcom", true, kAnyOutput, SetGedcom},
     {"--help", false, kAnyOutput, SetHelp},
@@ -132,6 +135,7 @@ const char* OutputName(ExportOutput output) {
         case ExportOutput::Png: return "--png";
         case ExportOutput::Pdf: return "--pdf";
         case ExportOutput::Gedcom: return "--gedcom";
+        case ExportOutput::Svg: return "--svg";
         default: return "";
     }
 }
@@ -141,7 +145,8 @@ std::string CheckSettingsFitOutput(const ExportOptions& o, const std::vector<con
     const unsigned bit = 1u << static_cast<unsigned>(o.output);
     for (const OptionRow* row : given)
         if ((row->outputs & bit) == 0) return std::string(row->name) + " does not apply to " + OutputName(o.output);
-    if (o.autoGenerations && o.output != ExportOutput::Png) return "--generations auto applies to --png only";
+    if (o.autoGenerations && o.output != ExportOutput::Png && o.output != ExportOutput::Svg)
+        return "--generations auto applies to --png and --svg only";
     if (o.output == ExportOutput::Png &&
         (std::ceil(o.clientWidth * o.scale) > kLargestImageSide || std::ceil(o.clientHeight * o.scale) > kLargestImageSide))
         return "--size at --scale makes an image over 16384 pixels a side";
@@ -188,7 +193,7 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
     if (parsed.options.help || parsed.options.version) return parsed;
     if (parsed.options.directory.empty()) return {{}, "no database directory given (see --help)"};
     if (parsed.options.output == ExportOutput::None)
-        return {{}, "no output chosen: give --list, --png FILE, --pdf FILE or --gedcom FILE (see --help)"};
+        return {{}, "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE or --gedcom FILE (see --help)"};
     if (std::string error = CheckSettingsFitOutput(parsed.options, given); !error.empty()) return {{}, error};
     return parsed;
 }
@@ -196,13 +201,14 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
 const char* ExportUsage() {
     return "Usage: kinlook-export DIR [--root RIN] [--generations N] [--width PX] --list\n"
            "       kinlook-export DIR [--root RIN] [--generations N|auto] [--size WxH] [--scale F] --png FILE\n"
+           "       kinlook-export DIR [--root RIN] [--generations N|auto] [--size WxH] --svg FILE\n"
            "       kinlook-export DIR [--root RIN] --pdf FILE\n"
            "       kinlook-export DIR --gedcom FILE\n"
            "Fills the ancestor table of the database in DIR as the viewer does and writes it out,\n"
            "or writes the whole database as GEDCOM.\n"
            "  --root RIN        the root person, 1 to 65535 (default 1)\n"
-           "  --generations N   generations, 2 to 6 (default 4): slots 1 to 2^N - 1; with --png also auto,\n"
-           "                    the count the viewer's automatic mode chooses for the size\n"
+           "  --generations N   generations, 2 to 6 (default 4): slots 1 to 2^N - 1; with --png and --svg\n"
+           "                    also auto, the count the viewer's automatic mode chooses for the size\n"
            "  --list            one tab-separated line per slot on standard output, with the seven\n"
            "                    display texts of each slot after its fields; \\t, \\n, \\r and \\\\ stand for\n"
            "                    a tab, line feed, carriage return and backslash in a text\n"
@@ -212,6 +218,7 @@ const char* ExportUsage() {
            "  --size WxH        the chart's client size in pixels (default 1024x768)\n"
            "  --scale F         the image's device pixel ratio, 0.5 to 4 (default 1; 2 gives an image\n"
            "                    twice the size)\n"
+           "  --svg FILE        the same chart as an SVG picture, lines and texts as vectors\n"
            "  --pdf FILE        the printed four-generation pedigree page as a PDF file\n"
            "  --gedcom FILE     every person and marriage of the database as GEDCOM 5.5.1 (UTF-8);\n"
            "                    FILE - is standard output\n"

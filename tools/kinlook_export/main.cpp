@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
+#include "platform/kernel/standard_descriptors.h"
 #include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "shell/view_state.h"
 #include "tools/common/output_file.h"
-#include "tools/common/standard_descriptors.h"
 #include "tools/kinlook_export/chart_png.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
@@ -54,7 +54,8 @@ int WriteText(const char* text) {
 
 std::string WriteOutput(const ExportOptions& options) {
     switch (options.output) {
-        case ExportOutput::Png: return WriteChartPng(options);
+        case ExportOutput::Png:
+        case ExportOutput::Svg: return WriteChartPng(options);
         case ExportOutput::Pdf: return WritePagePdf(options.destination);
         default: return WriteList(options);
     }
@@ -64,7 +65,7 @@ std::string WriteOutput(const ExportOptions& options) {
 
 int main(int argc, char** argv) {
     // A database file opened later must never become standard output.
-    if (!OpenMissingStandardDescriptors()) return 1;
+    if (!platform::OpenMissingStandardDescriptors()) return 1;
     // A reader that goes away ends the tool the usual quiet way, even if the caller ignored the signal.
     std::signal(SIGPIPE, SIG_DFL);
 

@@ -11,6 +11,8 @@
 bool InstallToolkitDrawing();
 // The PNG bytes of a window's client image at its full pixel size; empty when there is none.
 std::vector<uint8_t> WindowImagePng(HWND hwnd);
+// The SVG of a window's client image, drawn as vectors at its client size; empty when there is none.
+std::vector<uint8_t> WindowImageSvg(HWND hwnd);
 
 inline constexpr char kNoToolkitError[] =
-    "this kinlook-export was built without the Qt back end: --png, --pdf and --width need it";
+    "this kinlook-export was built without the Qt back end: --png, --svg, --pdf and --width need it";

@@ -4,3 +4,5 @@
 bool InstallToolkitDrawing() { return false; }
 
 std::vector<uint8_t> WindowImagePng(HWND) { return {}; }
+
+std::vector<uint8_t> WindowImageSvg(HWND) { return {}; }

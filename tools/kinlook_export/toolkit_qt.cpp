@@ -3,6 +3,7 @@
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "platform/qt/qt_png.h"
+#include "platform/qt/qt_svg.h"
 #include "platform/user/window_system.h"
 #include "tools/kinlook_export/toolkit.h"
 
@@ -26,4 +27,9 @@ bool InstallToolkitDrawing() {
 std::vector<uint8_t> WindowImagePng(HWND hwnd) {
     const platform::Surface* surface = platform::WindowSurface(hwnd);
     return surface == nullptr ? std::vector<uint8_t>{} : platform::qt::EncodeSurfacePng(*surface);
+}
+
+std::vector<uint8_t> WindowImageSvg(HWND hwnd) {
+    const platform::Surface* surface = platform::WindowSurface(hwnd);
+    return surface == nullptr ? std::vector<uint8_t>{} : platform::qt::EncodeSurfaceSvg(*surface);
 }

@@ -8,7 +8,8 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/system_names.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
-#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 
 namespace {
 
@@ -55,59 +56,59 @@ protected:
         SendMessage(GetDlgItem(dialog, kListId), LB_SELECTSTRING, static_cast<WPARAM>(-1), entry);
     }
 
-    TempTree tree;
+    TempDir tree;
     HWND dialog = 0;
 };
 
 }  // namespace
 
 TEST_F(DirListTest, DataFilesOfTheWorkingDirectoryWithItsPath) {
-    WorkingDirectoryScope here(tree.root() / "db");
+    WorkingDirectoryScope here(tree.path() / "db");
     char pathSpec[16] = "*.DAT";
     EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
     EXPECT_EQ(Entries(), (std::vector<std::string>{"INDIV2.DAT", "marr2.dat"}));
-    EXPECT_EQ(PathField(), (tree.root() / "db").string());
+    EXPECT_EQ(PathField(), (tree.path() / "db").string());
     EXPECT_STREQ(pathSpec, "*.DAT");
 }
 
 TEST_F(DirListTest, DirectoriesAndDrivesSortedWithoutRegardToCase) {
-    WorkingDirectoryScope here(tree.root() / "db");
+    WorkingDirectoryScope here(tree.path() / "db");
     char pathSpec[16] = "*.DAT";
     DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[alpha]", "[Zeta]"}));
 }
 
 TEST_F(DirListTest, ASpecWithADirectoryMovesThereAndKeepsOnlyTheFileName) {
-    WorkingDirectoryScope here(tree.root());
+    WorkingDirectoryScope here(tree.path());
     char pathSpec[32] = "db/*.dat";
     EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives));
-    EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+    EXPECT_EQ(std::filesystem::current_path(), tree.path() / "db");
     EXPECT_STREQ(pathSpec, "*.dat");
-    EXPECT_EQ(PathField(), (tree.root() / "db").string());
+    EXPECT_EQ(PathField(), (tree.path() / "db").string());
     // The same buffer then lists the data files of the new directory.
     EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
     EXPECT_EQ(Entries().size(), 2u);
 }
 
 TEST_F(DirListTest, ADirectoryThatCannotBeEnteredChangesNothing) {
-    WorkingDirectoryScope here(tree.root() / "db");
+    WorkingDirectoryScope here(tree.path() / "db");
     char pathSpec[32] = "*.DAT";
     DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
     char missing[32] = "gone/*.dat";
     EXPECT_FALSE(DlgDirList(dialog, missing, kListId, kEditId, DDL_READWRITE));
     EXPECT_STREQ(missing, "gone/*.dat");
     EXPECT_EQ(Entries().size(), 2u);
-    EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+    EXPECT_EQ(std::filesystem::current_path(), tree.path() / "db");
 }
 
 TEST_F(DirListTest, TheHomeDriveListsItsCurrentDirectory) {
-    HomeScope home(tree.root());
-    WorkingDirectoryScope here(tree.root() / "db");
+    HomeScope home(tree.path());
+    WorkingDirectoryScope here(tree.path() / "db");
     setdisk(platform::kRootDrive);  // remembers db as the home drive's directory
     ASSERT_EQ(getdisk(), platform::kRootDrive);
     char pathSpec[32] = "-~-:*.dat";
     EXPECT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
-    EXPECT_EQ(std::filesystem::current_path(), tree.root() / "db");
+    EXPECT_EQ(std::filesystem::current_path(), tree.path() / "db");
     EXPECT_EQ(getdisk(), platform::kHomeDrive);
     EXPECT_STREQ(pathSpec, "*.dat");
 }
@@ -129,7 +130,7 @@ TEST_F(DirListTest, AThreeHundredCharacterDirectoryListsAndShowsWhole) {
 }
 
 TEST_F(DirListTest, TheSelectedEntryBecomesAPathPrefix) {
-    WorkingDirectoryScope here(tree.root() / "db");
+    WorkingDirectoryScope here(tree.path() / "db");
     char pathSpec[16] = "*.DAT";
     DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives);
     char buffer[32];
@@ -148,7 +149,7 @@ TEST_F(DirListTest, TheSelectedEntryBecomesAPathPrefix) {
 }
 
 TEST_F(DirListTest, AFileOrNoSelectionIsNoDirectory) {
-    WorkingDirectoryScope here(tree.root() / "db");
+    WorkingDirectoryScope here(tree.path() / "db");
     char pathSpec[16] = "*.DAT";
     DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
     char buffer[32] = "old";

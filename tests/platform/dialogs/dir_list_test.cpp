@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "platform/dialogs/dir_list.h"
-#include "tests/platform/dialogs/temp_tree.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 
 using platform::ListDirectoryEntries;
 
@@ -61,7 +62,7 @@ TEST(ListingSpec, FilePatternsIgnoreCase) {
 }
 
 TEST(DirectoryListing, FilesOfTypeZeroAreMatchingRegularFilesOnly) {
-    TempTree tree;
+    TempDir tree;
     tree.file("INDIV2.DAT");
     tree.file("marr2.dat");
     tree.file("notes.txt");
@@ -69,17 +70,17 @@ TEST(DirectoryListing, FilesOfTypeZeroAreMatchingRegularFilesOnly) {
     tree.dir("folder.dat");  // a directory is not a file, whatever its name
     tree.link("link.dat", "notes.txt");  // a link to a regular file counts as one
     tree.link("dangling.dat", "nowhere");
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.root(), "*.DAT", DDL_READWRITE, false)),
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)),
               (std::vector<std::string>{"INDIV2.DAT", "link.dat", "marr2.dat"}));
 }
 
 TEST(DirectoryListing, DirectoriesAndDrivesOnlyWithTheExclusiveType) {
-    TempTree tree;
+    TempDir tree;
     tree.file("NAME2.DAT");
     tree.dir("Sub");
     tree.dir(".git");
     tree.link("up", ".");  // a link to a directory lists as a directory
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.root(), "*.DAT", kDirectoriesAndDrives, false)),
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", kDirectoriesAndDrives, false)),
               (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[Sub]", "[up]"}));
 }
 
@@ -90,17 +91,17 @@ TEST(DirectoryListing, TheRootHasNoParentEntry) {
 }
 
 TEST(DirectoryListing, LinkLoopsAreLeftOutWithoutHanging) {
-    TempTree tree;
+    TempDir tree;
     tree.dir("real");
     tree.link("self", "self");
     tree.link("ping", "pong");
     tree.link("pong", "ping");
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.root(), "*", DDL_DIRECTORY, false)),
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*", DDL_DIRECTORY, false)),
               (std::vector<std::string>{"[..]", "[real]"}));
 }
 
 TEST(DirectoryListing, AnUnreadableDirectoryListsWhatTheSystemAllows) {
-    TempTree tree;
+    TempDir tree;
     const auto locked = tree.dir("locked");
     tree.dir("locked/inner");
     chmod(locked.c_str(), 0);
@@ -118,9 +119,9 @@ TEST(DirectoryListing, AMissingDirectoryListsTheParentAndDrives) {
 }
 
 TEST(DirectoryListing, TenThousandEntriesAllList) {
-    TempTree tree;
+    TempDir tree;
     for (int i = 0; i < 10000; ++i) tree.file("F" + std::to_string(i) + ".DAT");
-    EXPECT_EQ(ListDirectoryEntries(tree.root(), "*.dat", DDL_READWRITE, false).size(), 10000u);
+    EXPECT_EQ(ListDirectoryEntries(tree.path(), "*.dat", DDL_READWRITE, false).size(), 10000u);
 }
 
 TEST(EntryPrefix, SelectedEntriesBecomePathPrefixes) {
@@ -142,7 +143,7 @@ TEST(EntryPrefix, SelectedEntriesBecomePathPrefixes) {
 }
 
 TEST(WorkingDirectory, TheFullPathEvenPastThreeHundredCharacters) {
-    TempTree tree;
+    TempDir tree;
     std::string relative;
     for (int i = 0; i < 30; ++i) relative += (i ? "/" : "") + std::string(12, static_cast<char>('a' + i % 26));
     const auto deep = tree.dir(relative);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,6 +276,48 @@ TEST_F(QtDialogTest, ADialogThatWouldLeaveTheScreenIsMovedBackOntoIt) {
     const QRect placed = platform::qt::FrameOf(dialog)->frameGeometry();
     EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
                                        << placed.height();
+    DestroyWindow(dialog);
+}
+
+// Pixels of the button's own text colour along the row 3 pixels inside its top edge: where the
+// focus mark runs, and where the face has none of that colour otherwise.
+int FocusMarkPixels(QPushButton& button) {
+    const QImage image = button.grab().toImage();
+    const QRgb ink = button.palette().color(QPalette::ButtonText).rgb();
+    const int row = static_cast<int>(3 * image.devicePixelRatio());
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, row) == ink ? 1 : 0;
+    return count;
+}
+
+TEST_F(QtDialogTest, TabShowsTheFocusOnAButtonAndTheButtonEnterPressesLooksLikeTheDefault) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    ASSERT_NE(dialog, 0);
+    auto* edit = Control<QLineEdit>(dialog, kEditId);
+    auto* ok = Control<QPushButton>(dialog, IDOK);
+    auto* cancel = Control<QPushButton>(dialog, IDCANCEL);
+    SetFocus(GetDlgItem(dialog, kEditId));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(ok->isDefault());  // the focus on no button: OK is the one Enter presses
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_EQ(FocusMarkPixels(*ok), 0);
+    struct Step {
+        QPushButton* focused;
+        QPushButton* other;
+    };
+    // Edit, list, OK, Cancel: two Tabs reach OK, a third Cancel.
+    Key(edit, Qt::Key_Tab);
+    Pump(dialog);
+    for (const Step step : {Step{ok, cancel}, Step{cancel, ok}}) {
+        Key(QApplication::focusWidget(), Qt::Key_Tab);
+        Pump(dialog);
+        EXPECT_TRUE(step.focused->hasFocus()) << step.focused->text().toStdString();
+        EXPECT_TRUE(step.focused->isDefault()) << step.focused->text().toStdString();
+        EXPECT_FALSE(step.other->isDefault()) << step.other->text().toStdString();
+        EXPECT_GT(FocusMarkPixels(*step.focused), 0) << step.focused->text().toStdString();
+        EXPECT_EQ(FocusMarkPixels(*step.other), 0) << step.other->text().toStdString();
+    }
     DestroyWindow(dialog);
 }
 

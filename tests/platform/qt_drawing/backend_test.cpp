@@ -1,6 +1,7 @@
 // The back end's choice of surface and printer.
 #include "platform/qt/qt_drawing_backend.h"
 #include "qt_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 class BackendTest : public QtTest {};
@@ -18,8 +19,8 @@ TEST_F(BackendTest, ImageSurfacesAreQtImagesAtTheirPixelRatio) {
 
 TEST_F(BackendTest, PrintersByDriverAndName) {
     auto backend = MakeQtDrawingBackend();
-    ScratchDir dir;
-    const std::string port = dir.file("out.pdf");
+    TempDir dir;
+    const std::string port = dir.pathOf("out.pdf").string();
     EXPECT_TRUE(backend->openPrinter("PDF", "PDF", port));
     EXPECT_FALSE(backend->openPrinter("CUPS", "No Such Printer Here", port));
     EXPECT_FALSE(backend->openPrinter("CUPS", "", port));

@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "qt_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 constexpr double kTolerance = 0.5;  // points: under 0.2 mm
@@ -33,7 +34,7 @@ protected:
         platform::SetDrawingBackend(nullptr);
     }
 
-    std::string port() const { return dir.file("page.pdf"); }
+    std::string port() const { return dir.pathOf("page.pdf").string(); }
 
     void selectFont(int16_t height, const char* face, BYTE pitchAndFamily) {
         font = CreateFont(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 2, pitchAndFamily, face);
@@ -47,7 +48,7 @@ protected:
 
     void textOut(int16_t x, int16_t y, const char* text) { TextOut(hdc, x, y, text, static_cast<int16_t>(strlen(text))); }
 
-    ScratchDir dir;
+    TempDir dir;
     HDC hdc = 0;
     HFONT font = 0;
 };
@@ -113,7 +114,7 @@ TEST_F(GdiPdfTest, LinesCoverTheirTenthsOfAMillimetre) {
     DeleteObject(thin);
     print();
 
-    const GrayPage page = RenderPdfPage(port(), 254, dir.file("render"));
+    const GrayPage page = RenderPdfPage(port(), 254, dir.pathOf("render").string());
     ASSERT_EQ(page.width, 2100);
     // The thick line: 0.4 mm centred on y 1265, from x 165 up to 815.
     EXPECT_EQ(Ink(page, 100, 1200, 900, 1300), (InkBounds{165, 1263, 814, 1266}));

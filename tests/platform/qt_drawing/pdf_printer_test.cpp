@@ -7,6 +7,7 @@
 #include "platform/qt/qt_pdf_printer.h"
 #include "platform/win_types.h"
 #include "qt_test_support.h"
+#include "tests/support/temp_dir.h"
 
 using platform::FontRequest;
 using platform::PrintDevice;
@@ -35,9 +36,9 @@ const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& te
 
 class PdfPrinterTest : public QtTest {
 protected:
-    std::string port() const { return dir.file("page.pdf"); }
+    std::string port() const { return dir.pathOf("page.pdf").string(); }
 
-    ScratchDir dir;
+    TempDir dir;
 };
 
 TEST_F(PdfPrinterTest, PageIsA4AtTwoHundredFiftyFourDotsPerInch) {
@@ -116,8 +117,8 @@ TEST_F(PdfPrinterTest, TheFileUnderThePortNameChangesOnlyWhenTheJobEnds) {
 }
 
 TEST_F(PdfPrinterTest, APortThatCannotBeCreatedGivesNoPrinterAndNoFile) {
-    std::ofstream(dir.file("plain")) << "";
-    const std::string ports[] = {dir.file("missing/page.pdf"), dir.file("plain/page.pdf"), dir.path().string(), ""};
+    dir.file("plain");
+    const std::string ports[] = {dir.pathOf("missing/page.pdf").string(), dir.pathOf("plain/page.pdf").string(), dir.path().string(), ""};
     for (const std::string& p : ports) {
         SCOPED_TRACE(p);
         EXPECT_FALSE(OpenQtPdfPrinter(p));

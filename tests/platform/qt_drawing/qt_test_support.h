@@ -1,12 +1,8 @@
-// What the Qt drawing tests share: the application, pixel probes, fonts the page uses and a
-// scratch folder. Qt's types come through the back end's own headers.
+// What the Qt drawing tests share: the application, pixel probes and fonts the page uses. Qt's types
+// come through the back end's own headers.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
 
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_image_surface.h"
@@ -43,19 +39,3 @@ inline platform::FontRequest PageFont(int height, const char* face, uint8_t pitc
     font.pitchAndFamily = pitchAndFamily;
     return font;
 }
-
-// A fresh folder, removed with all it holds at the end of the test.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
-    std::vector<std::string> entries() const;  // sorted names, hidden ones included
-
-private:
-    std::filesystem::path path_;
-};

@@ -1,9 +1,11 @@
-#include "tools/common/standard_descriptors.h"
+#include "platform/kernel/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+namespace platform {
 
 bool OpenMissingStandardDescriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++) {
@@ -17,3 +19,5 @@ bool OpenMissingStandardDescriptors() {
     }
     return true;
 }
+
+}  // namespace platform
