@@ -167,10 +167,10 @@ TEST_F(DirListTest, TheListingsNamesAndTheWorkingDirectoryAreMarkedAsSystemNames
     const std::string latin = "M\xFCller";                 // a Windows-1252 byte: not UTF-8
     tree.dir("db/" + utf8);
     tree.dir("db/" + latin);
-    WorkingDirectoryScope here(tree.root() / "db");
+    WorkingDirectoryScope here(tree.path() / "db");
     char pathSpec[16] = "*.DAT";
     DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives);
-    const std::string dbPath = (tree.root() / "db").string();
+    const std::string dbPath = (tree.path() / "db").string();
 
     struct Case {
         std::string text;

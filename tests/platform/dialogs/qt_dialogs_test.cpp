@@ -30,8 +30,9 @@
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "resources/resource_table.h"
-#include "tests/platform/dialogs/temp_tree.h"
 #include "tests/platform/dialogs/test_templates.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 
 namespace {
 
@@ -330,10 +331,10 @@ namespace {
 TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows1252) {
     const std::string utf8 = "M\xC3\xBCller Stammbaum";
     const std::string latin = "M\xFCller";
-    TempTree tree;
+    TempDir tree;
     tree.dir(utf8);
     tree.dir(latin);
-    WorkingDirectoryScope here(tree.root());
+    WorkingDirectoryScope here(tree.path());
     const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
     char pathSpec[32] = "*.DAT";
     ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY));
@@ -351,7 +352,7 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
     SendMessage(GetDlgItem(dialog, kEditId), WM_SETTEXT, 0, selected);
     EXPECT_EQ(field->text(), QString::fromUtf8("M\u00fcller Stammbaum/"));
 
-    const QString root = QString::fromStdString(tree.root().string());
+    const QString root = QString::fromStdString(tree.path().string());
     struct Case {
         std::string folder;
         QString shown;
@@ -362,7 +363,7 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
         ASSERT_TRUE(DlgDirList(dialog, into, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY)) << c.folder;
         EXPECT_EQ(field->text(), root + "/" + c.shown);
         // The program's own text beside the path keeps its Windows-1252 byte.
-        const std::string title = "Caf\xE9 - [" + (tree.root() / c.folder).string() + "]";
+        const std::string title = "Caf\xE9 - [" + (tree.path() / c.folder).string() + "]";
         SetWindowText(owner, title.c_str());
         EXPECT_EQ(platform::qt::FrameOf(owner)->windowTitle(), QString::fromUtf8("Caf\u00e9 - [") + root + "/" + c.shown + "]");
         char back[8] = "../*.*";
