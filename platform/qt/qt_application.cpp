@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr char kProgramName[] = "kinlook";
-
 bool starting = false;  // the QApplication is being made: its platform plugin comes up
 bool ending = false;
 std::string chosenPlatform;  // of -platform, else QT_QPA_PLATFORM, else Qt's default
@@ -26,7 +25,7 @@ QtMessageHandler nextHandler = nullptr;
 void (*displayLossCleanup)() = nullptr;
 
 [[noreturn]] void EndWithLine(const std::string& line) {
-    std::fprintf(stderr, "%s: %s\n", kProgramName, line.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
     std::fflush(stderr);
     _exit(1);
 }
@@ -60,7 +59,7 @@ bool DisplayConnectionBroken() {
 
 [[noreturn]] void EndOnDisplayLoss() {
     ending = true;
-    std::fprintf(stderr, "%s: the connection to the display was lost\n", kProgramName);
+    std::fprintf(stderr, "%s: the connection to the display was lost\n", program_invocation_short_name);
     std::fflush(stderr);
     if (displayLossCleanup != nullptr) displayLossCleanup();
     _exit(1);

@@ -23,6 +23,28 @@ CupsConnection::CupsConnection(http_t* http, KeepWaiting keepWaiting)
 
 CupsConnection::~CupsConnection() { httpClose(http_); }
 
+bool CupsConnection::send(ipp_t* request, const char* resource, bool documentFollows) {
+    httpClearFields(http_);
+    httpSetField(http_, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(http_, documentFollows ? 0 : ippLength(request));  // 0: chunked
+    if (httpPost(http_, resource) != 0) return false;
+    ippSetState(request, IPP_STATE_IDLE);
+    for (;;) {
+        const ipp_state_t state = ippWrite(http_, request);
+        if (state == IPP_STATE_DATA) return true;
+        if (state == IPP_STATE_ERROR) return false;
+    }
+}
+
+std::unique_ptr<ipp_t, void (*)(ipp_t*)> CupsConnection::answer(const char* resource) {
+    ipp_t* response = gaveUp_ ? nullptr : cupsGetResponse(http_, resource);
+    if (response != nullptr && ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        ippDelete(response);
+        response = nullptr;
+    }
+    return {response, &ippDelete};
+}
+
 int CupsConnection::OnSilence(http_t* /*http*/, void* connection) {
     auto* self = static_cast<CupsConnection*>(connection);
     if (!self->gaveUp_ && self->keepWaiting_ && self->keepWaiting_()) return 1;

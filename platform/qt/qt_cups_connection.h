@@ -23,6 +23,13 @@ public:
     CupsConnection& operator=(const CupsConnection&) = delete;
 
     http_t* http() const { return http_; }
+
+    // Sends a request to resource. libcups's own sending waits up to a second for the service's
+    // "100 Continue", deaf to keepWaiting; this one asks for none. documentFollows leaves the
+    // request open for a document (cupsWriteRequestData, then answer).
+    bool send(ipp_t* request, const char* resource, bool documentFollows);
+    // The answer to the request sent; empty when the service gave none, or an error.
+    std::unique_ptr<ipp_t, void (*)(ipp_t*)> answer(const char* resource);
     // True once a wait ended because keepWaiting said no.
     bool gaveUp() const { return gaveUp_; }
 

@@ -3,28 +3,53 @@
 // paper gives the same texts at the same places, whichever of the two writes it.
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QMarginsF>
+#include <QPdfWriter>
 #include <QSizeF>
 #include <QString>
 
-class QPdfWriter;
+#include <functional>
+
+#include "platform/qt/qt_print_page.h"
 
 namespace platform::qt {
 
-class QtPrintPage;
-
 struct Paper {
-    QSizeF sizeMm;       // the whole sheet, portrait
-    QMarginsF marginsMm; // what the printer cannot reach: the page is the rest
+    QSizeF sizeMm;        // the whole sheet, portrait
+    QMarginsF marginsMm;  // what the printer cannot reach: the page is the rest
 };
 
 // A4 printable to its edges.
 Paper A4Paper();
 
-void SetUpPageWriter(QPdfWriter& writer, const Paper& paper);
+// The pages of one document: drawn on a page measured on a writer like the one that writes them,
+// and kept until the whole document is written at once.
+class QtPdfDocument {
+public:
+    explicit QtPdfDocument(const Paper& paper);
 
-// The pages handed over on page, written as one PDF document; empty when nothing could be written.
-QByteArray WritePdf(QtPrintPage& page, const Paper& paper, const QString& title);
+    QtPdfDocument(const QtPdfDocument&) = delete;
+    QtPdfDocument& operator=(const QtPdfDocument&) = delete;
+
+    QtPrintPage& page() { return page_; }
+    void setTitle(const QString& title) { title_ = title; }
+    const QString& title() const { return title_; }
+
+    // Adds the page drawn so far, asking keepGoing as it goes (QtPrintPage::handOver).
+    bool handOver(const std::function<bool()>& keepGoing) { return page_.handOver(keepGoing); }
+    size_t pages() const { return page_.pagesHandedOver(); }
+    // The pages handed over, as one PDF; empty when it could not be written.
+    QByteArray write();
+    void clear() { page_.clear(); }
+
+private:
+    Paper paper_;
+    QBuffer unused_;      // the measuring writer's output: nothing is ever painted on it
+    QPdfWriter measure_;
+    QtPrintPage page_;
+    QString title_;
+};
 
 }  // namespace platform::qt

@@ -4,13 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QRandomGenerator>
 
+#include "platform/qt/cp1252.h"
 #include "platform/qt/qt_page_writer.h"
-#include "platform/qt/qt_print_job.h"
-#include "platform/qt/qt_print_target.h"
+#include "platform/win_types.h"
 
 namespace platform::qt {
 namespace {
@@ -33,20 +31,51 @@ std::unique_ptr<QFile> CreateTemporaryBeside(const QFileInfo& target) {
     return nullptr;
 }
 
-class QtPdfPrinter final : public QtPrintTarget {
+// The pages are kept until the job ends and only then written: a job abandoned midway leaves nothing.
+class QtPdfPrinter final : public PrintDevice {
 public:
     QtPdfPrinter(QString target, std::unique_ptr<QFile> file)
-        : target_(std::move(target)), file_(std::move(file)), writer_(file_.get()) {
-        SetUpPageWriter(writer_, A4Paper());
-    }
+        : target_(std::move(target)), file_(std::move(file)), document_(A4Paper()) {}
     ~QtPdfPrinter() override { removeTemporary(); }
 
-    QPaintDevice& device() override { return writer_; }
-    void setDocumentName(const QString& name) override { writer_.setTitle(name); }
-    bool startNextPage() override { return writer_.newPage(); }
+    QtPdfPrinter(const QtPdfPrinter&) = delete;
+    QtPdfPrinter& operator=(const QtPdfPrinter&) = delete;
 
-    bool finish(QPainter& painter) override {
-        const bool written = painter.end() && file_->flush() && file_->error() == QFileDevice::NoError;
+    Surface& page() override { return document_.page(); }
+
+    int startDoc(std::string_view documentName) override {
+        if (state_ != State::Open) return SP_ERROR;
+        document_.setTitle(DecodeCp1252(documentName));
+        state_ = State::Started;
+        return 1;
+    }
+
+    int newFrame(const std::function<bool()>& keepGoing) override {
+        if (state_ != State::Started) return SP_ERROR;
+        if (!document_.handOver(keepGoing)) {
+            abandon();
+            return SP_APPABORT;
+        }
+        return 1;
+    }
+
+    int endDoc() override {
+        if (state_ != State::Started) return SP_ERROR;
+        state_ = State::Over;
+        if (document_.pages() == 0) {
+            abandon();  // nothing to deliver
+            return 1;
+        }
+        const QByteArray pdf = document_.write();
+        document_.clear();
+        return !pdf.isEmpty() && deliver(pdf) ? 1 : SP_ERROR;
+    }
+
+private:
+    enum class State { Open, Started, Over };
+
+    bool deliver(const QByteArray& pdf) {
+        const bool written = file_->write(pdf) == pdf.size() && file_->flush() && file_->error() == QFileDevice::NoError;
         file_->close();
         if (!written ||
             std::rename(QFile::encodeName(file_->fileName()).constData(), QFile::encodeName(target_).constData()) != 0) {
@@ -57,9 +86,12 @@ public:
         return true;
     }
 
-    void discard() override { removeTemporary(); }
+    void abandon() {
+        state_ = State::Over;
+        document_.clear();
+        removeTemporary();
+    }
 
-private:
     void removeTemporary() {
         if (temporaryExists_) {
             file_->close();
@@ -69,8 +101,9 @@ private:
     }
 
     QString target_;
-    std::unique_ptr<QFile> file_;  // outlives the writer, which keeps a pointer to it
-    QPdfWriter writer_;
+    std::unique_ptr<QFile> file_;
+    QtPdfDocument document_;
+    State state_ = State::Open;
     bool temporaryExists_ = true;
 };
 }  // namespace
@@ -84,7 +117,7 @@ std::unique_ptr<PrintDevice> OpenQtPdfPrinter(std::string_view port) {
     if (!file) {
         return nullptr;
     }
-    return std::make_unique<QtPrintJob>(std::make_unique<QtPdfPrinter>(target.absoluteFilePath(), std::move(file)));
+    return std::make_unique<QtPdfPrinter>(target.absoluteFilePath(), std::move(file));
 }
 
 }  // namespace platform::qt

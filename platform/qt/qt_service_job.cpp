@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "platform/qt/cp1252.h"
 #include "platform/win_types.h"
@@ -9,17 +11,27 @@
 namespace platform::qt {
 namespace {
 constexpr qsizetype kPieceBytes = 4096;
-// A cancel is sent at once; the viewer does not wait long on its answer.
-constexpr std::chrono::milliseconds kCancelLimit{200};
+// A cancel is sent at once; a silent service gets no more than its first silence to answer it.
+constexpr std::chrono::milliseconds kCancelLimit{0};
 
-QtPrintPage MeasuredOn(QPdfWriter& writer, const Paper& paper) {
-    SetUpPageWriter(writer, paper);
-    return QtPrintPage(writer);
+using IppPtr = std::unique_ptr<ipp_t, void (*)(ipp_t*)>;
+
+std::string Resource(const std::string& printer) { return "/printers/" + printer; }
+
+// A request about a job on the printer, from this user.
+IppPtr JobRequest(ipp_op_t operation, const std::string& printer) {
+    IppPtr request(ippNewRequest(operation), &ippDelete);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     printer.c_str());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
 }
 }  // namespace
 
 QtServiceJob::QtServiceJob(std::string printer, const Paper& paper)
-    : printer_(std::move(printer)), paper_(paper), measure_(&unused_), page_(MeasuredOn(measure_, paper_)) {}
+    : printer_(std::move(printer)), document_(paper) {}
 
 QtServiceJob::~QtServiceJob() {
     if (state_ == State::Sent) cancel();
@@ -27,7 +39,7 @@ QtServiceJob::~QtServiceJob() {
 
 int QtServiceJob::startDoc(std::string_view documentName) {
     if (state_ != State::Open) return SP_ERROR;
-    title_ = DecodeCp1252(documentName);
+    document_.setTitle(DecodeCp1252(documentName));
     state_ = State::Started;
     return 1;
 }
@@ -39,9 +51,9 @@ int QtServiceJob::newFrame(const std::function<bool()>& keepGoing) {
         return SP_ERROR;
     }
     keepGoing_ = keepGoing;
-    const bool handed = page_.handOver(keepGoing_);
-    const QByteArray pdf = handed ? WritePdf(page_, paper_, title_) : QByteArray();
-    page_.clear();
+    const bool handed = document_.handOver(keepGoing_);
+    const QByteArray pdf = handed ? document_.write() : QByteArray();
+    document_.clear();
     if (!handed) abandoned_ = true;
     if (pdf.isEmpty() || !send(pdf)) {
         cancel();
@@ -57,6 +69,7 @@ int QtServiceJob::endDoc() {
     state_ = State::Over;
     if (state == State::Started) return 1;  // no page: nothing reached the service
     if (state != State::Sent) return SP_ERROR;
+    // The end of the document, and the service's answer to it.
     const ipp_status_t status = cupsFinishDocument(connection_->http(), printer_.c_str());
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE || connection_->gaveUp()) {
         cancel();
@@ -75,12 +88,23 @@ bool QtServiceJob::goOn() {
 bool QtServiceJob::send(const QByteArray& pdf) {
     connection_ = CupsConnection::Open([this] { return goOn(); });
     if (!connection_) return false;
-    http_t* http = connection_->http();
-    const std::string title = title_.toStdString();
-    jobId_ = cupsCreateJob(http, printer_.c_str(), title.c_str(), 0, nullptr);
+    const std::string resource = Resource(printer_);
+    const std::string title = document_.title().toStdString();
+
+    const IppPtr create = JobRequest(IPP_OP_CREATE_JOB, printer_);
+    ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    if (!connection_->send(create.get(), resource.c_str(), false)) return false;
+    const auto created = connection_->answer(resource.c_str());
+    jobId_ = created ? ippGetInteger(ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
     if (jobId_ <= 0 || !goOn()) return false;
-    if (cupsStartDocument(http, printer_.c_str(), jobId_, title.c_str(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
-        return false;
+
+    const IppPtr document = JobRequest(IPP_OP_SEND_DOCUMENT, printer_);
+    ippAddInteger(document.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.c_str());
+    ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(document.get(), IPP_TAG_OPERATION, "last-document", 1);
+    if (!connection_->send(document.get(), resource.c_str(), true)) return false;
+    http_t* http = connection_->http();
     for (qsizetype offset = 0; offset < pdf.size(); offset += kPieceBytes) {
         if (!goOn()) return false;
         const qsizetype piece = std::min(kPieceBytes, pdf.size() - offset);
@@ -94,8 +118,12 @@ bool QtServiceJob::send(const QByteArray& pdf) {
 void QtServiceJob::cancel() {
     connection_.reset();
     if (jobId_ > 0) {
-        if (const auto canceller = CupsConnection::Open(WaitAtMost(kCancelLimit)))
-            cupsCancelJob2(canceller->http(), printer_.c_str(), jobId_, 0);
+        if (const auto canceller = CupsConnection::Open(WaitAtMost(kCancelLimit))) {
+            const std::string resource = Resource(printer_);
+            const IppPtr cancel = JobRequest(IPP_OP_CANCEL_JOB, printer_);
+            ippAddInteger(cancel.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+            if (canceller->send(cancel.get(), resource.c_str(), false)) canceller->answer(resource.c_str());
+        }
     }
     jobId_ = 0;
 }

@@ -4,10 +4,7 @@
 // ended without its document end, is cancelled on the service: nothing of it is printed.
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QPdfWriter>
-#include <QString>
 
 #include <functional>
 #include <memory>
@@ -16,7 +13,6 @@
 #include "platform/gdi/print_device.h"
 #include "platform/qt/qt_cups_connection.h"
 #include "platform/qt/qt_page_writer.h"
-#include "platform/qt/qt_print_page.h"
 
 namespace platform::qt {
 
@@ -28,7 +24,7 @@ public:
     QtServiceJob(const QtServiceJob&) = delete;
     QtServiceJob& operator=(const QtServiceJob&) = delete;
 
-    Surface& page() override { return page_; }
+    Surface& page() override { return document_.page(); }
 
     int startDoc(std::string_view documentName) override;
     // The service takes one page a job: a second page end fails and cancels the job.
@@ -43,11 +39,7 @@ private:
     void cancel();
 
     std::string printer_;
-    Paper paper_;
-    QBuffer unused_;     // the measuring writer's output: it is never painted on
-    QPdfWriter measure_; // the page is measured on a writer like the one that writes it
-    QtPrintPage page_;
-    QString title_;
+    QtPdfDocument document_;
     State state_ = State::Open;
     std::function<bool()> keepGoing_;
     bool abandoned_ = false;

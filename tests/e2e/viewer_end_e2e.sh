@@ -34,6 +34,9 @@ fail() {
   exit 1
 }
 
+# Under LeakSanitizer its summary of suppressed system-library allocations is no word of the viewer's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
+
 work=""
 trap 'stop_print_service; stop_display_session' EXIT
 trap 'exit 1' INT TERM HUP

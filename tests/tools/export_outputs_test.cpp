@@ -240,4 +240,16 @@ TEST(ExportOutputs, NeverWritesOverADatabaseFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 3);
 }
 
+// A display named but not there: the drawn outputs say so in one line instead of aborting.
+TEST(ExportOutputs, ADisplayThatCannotBeOpenedIsOneLine) {
+    const std::string display = ":4242";
+    if (std::filesystem::exists("/tmp/.X11-unix/X4242")) GTEST_SKIP() << "a server holds display " << display;
+    TempDir dir;
+    const std::string png = (dir.path() / "chart.png").string();
+    const ExportRun run = Export(SampleDirectory() + " --png " + png, "DISPLAY=" + display + " QT_QPA_PLATFORM=");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kinlook-export: cannot open the display \"" + display + "\"\n");
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
 }  // namespace
