@@ -8,6 +8,7 @@
 #include "platform/user/user.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
+#include "tests/support/message_pump.h"
 #include "tests/platform/dialogs/test_templates.h"
 
 namespace {
@@ -24,11 +25,10 @@ void BM_QtDlgDirListIntoSortedListBox(benchmark::State& state) {
     RegisterResources(DialogTestResources());
     const HWND dialog = CreateDialog(0, "VISIBLEFORM", 0, QuietProc);
     WorkingDirectoryScope here(tree.path());
-    MSG msg;
     for (auto _ : state) {
         char pathSpec[] = "*.DAT";
         DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE);
-        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);  // and the widget's update
+        DispatchQueuedMessages();  // and the widget's update
     }
     if (SendMessage(GetDlgItem(dialog, kListId), LB_GETCOUNT, 0, 0L) != kEntries) state.SkipWithError("short listing");
     state.SetItemsProcessed(state.iterations() * kEntries);

@@ -1,10 +1,13 @@
 #include "platform/qt/qt_draw_ops.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 #include "platform/qt/cp1252.h"
 
@@ -38,6 +41,61 @@ void ThinDiagonalCells(DevicePoint from, DevicePoint to, std::vector<DeviceRect>
         }
     }
 }
+
+// Whether the painter scales (a fractional or whole device pixel ratio, a printer's resolution)
+// without turning: such lines are laid out in device pixels.
+bool ScalesStraight(const QTransform& device) {
+    return device.m12() == 0 && device.m21() == 0 &&
+           (std::abs(device.m11()) != 1 || std::abs(device.m22()) != 1) && device.m11() != 0 && device.m22() != 0;
+}
+
+// One edge of a band in device pixels, rounded to the nearest, so that every edge at the same place
+// lands on the same device pixel.
+int DeviceEdge(double logical, double scale, double offset) {
+    return static_cast<int>(std::lround(logical * scale + offset));
+}
+
+// [from, to) along one axis in device pixels: never empty where the logical span is not.
+std::pair<int, int> DeviceSpan(int from, int to, double scale, double offset) {
+    int a = DeviceEdge(from, scale, offset);
+    int b = DeviceEdge(to, scale, offset);
+    if (a > b) std::swap(a, b);
+    if (a == b && from != to) ++b;
+    return {a, b};
+}
+
+// A band across the line of `width` logical pixels: the same whole number of device pixels wherever
+// the line lies, starting at the device pixel nearest to the band's logical start.
+std::pair<int, int> DeviceBand(int start, int width, double scale, double offset) {
+    const int thickness = std::max(1, static_cast<int>(std::lround(width * std::abs(scale))));
+    // With a flip, the band's logical start is its far edge on the device.
+    const int first = scale > 0 ? DeviceEdge(start, scale, offset) : DeviceEdge(start + width, scale, offset);
+    return {first, first + thickness};
+}
+
+// A horizontal or vertical line under a scaling painter, filled in device pixels.
+void PaintScaledStraightLine(QPainter& painter, int left, int top, int right, int bottom, bool horizontal,
+                             const QColor& color) {
+    const QTransform device = painter.deviceTransform();
+    const auto [x0, x1] = horizontal ? DeviceSpan(left, right, device.m11(), device.dx())
+                                     : DeviceBand(left, right - left, device.m11(), device.dx());
+    const auto [y0, y1] = horizontal ? DeviceBand(top, bottom - top, device.m22(), device.dy())
+                                     : DeviceSpan(top, bottom, device.m22(), device.dy());
+    painter.save();
+    // Undoes the whole scaling, so that the rectangle below is in device pixels.
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    painter.fillRect(QRect(x0, y0, x1 - x0, y1 - y0), color);
+    painter.restore();
+}
+
+void FillLineCells(QPainter& painter, int left, int top, int right, int bottom, bool horizontal, const QColor& color) {
+    if (right <= left || bottom <= top) return;
+    if (ScalesStraight(painter.deviceTransform())) {
+        PaintScaledStraightLine(painter, left, top, right, bottom, horizontal, color);
+        return;
+    }
+    FillCells(painter, left, top, right, bottom, color);
+}
 }  // namespace
 
 QColor ColorOf(uint32_t colorref) {
@@ -69,11 +127,18 @@ bool LineCells(DevicePoint from, DevicePoint to, int penWidth, std::vector<Devic
     return true;
 }
 
+// Under a scaling painter a straight line's band is a whole number of device pixels, the same for
+// every line of a pen, so that no line of the chart comes out thicker than another at a fractional
+// scale.
 void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
     const QColor color = ColorOf(colorref);
     std::vector<DeviceRect> cells;
     if (LineCells(from, to, penWidth, cells)) {
-        for (const DeviceRect& cell : cells) FillCells(painter, cell.left, cell.top, cell.right, cell.bottom, color);
+        const bool straight = from.y == to.y || from.x == to.x;
+        for (const DeviceRect& cell : cells) {
+            if (straight) FillLineCells(painter, cell.left, cell.top, cell.right, cell.bottom, from.y == to.y, color);
+            else FillCells(painter, cell.left, cell.top, cell.right, cell.bottom, color);
+        }
         return;
     }
     painter.save();

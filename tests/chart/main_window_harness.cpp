@@ -12,6 +12,7 @@
 #include "shell/commands.h"
 #include "shell/kinlook.h"
 #include "shell/view_state.h"
+#include "tests/support/message_pump.h"
 
 namespace kinlook_test {
 
@@ -111,17 +112,7 @@ platform::headless::DrawingLog& MainWindowTest::FreshLog() {
     return Log();
 }
 
-void MainWindowTest::Pump() {
-    MSG msg;
-    for (;;) {
-        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        } else if (Windows().pendingSteps() == 0) {
-            return;
-        }
-    }
-}
+void MainWindowTest::Pump() { PumpScriptedInput(Windows()); }
 
 void MainWindowTest::PaintNow() { Repaint(hwnd_); }
 

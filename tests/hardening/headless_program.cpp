@@ -4,6 +4,7 @@
 #include "platform/user/window_input.h"
 #include "resources/resource_table.h"
 #include "shell/kinlook.h"
+#include "tests/support/message_pump.h"
 
 namespace hardening {
 
@@ -26,16 +27,6 @@ HeadlessProgram::~HeadlessProgram() {
     RegisterResources(nullptr);
 }
 
-void HeadlessProgram::Pump() {
-    MSG msg;
-    for (;;) {
-        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        } else if (windows().pendingSteps() == 0) {
-            return;
-        }
-    }
-}
+void HeadlessProgram::Pump() { PumpScriptedInput(windows()); }
 
 }  // namespace hardening

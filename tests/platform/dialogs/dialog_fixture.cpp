@@ -58,10 +58,3 @@ BOOL DialogTest::TestDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     }
     return 0;
 }
-
-void PumpDialogInput(HWND dialog) {
-    MSG msg;
-    // Bounded: a window that never validates would otherwise hand out WM_PAINT for ever.
-    for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i)
-        if (!IsDialogMessage(dialog, &msg)) DispatchMessage(&msg);
-}

@@ -12,6 +12,7 @@
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "tests/platform/dialogs/test_templates.h"
+#include "tests/support/message_pump.h"
 
 
 struct Command {
@@ -43,6 +44,3 @@ private:
     std::unique_ptr<platform::headless::HeadlessDialogSession> dialogSession_;
     HWND owner_ = 0;
 };
-
-// Dispatches what is queued and runs the scripted steps, as a modeless dialog's owner loop does.
-void PumpDialogInput(HWND dialog);

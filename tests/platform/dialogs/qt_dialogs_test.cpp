@@ -31,6 +31,7 @@
 #include "platform/user/window_system.h"
 #include "resources/resource_table.h"
 #include "tests/platform/dialogs/test_templates.h"
+#include "tests/support/message_pump.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
 
@@ -82,11 +83,7 @@ protected:
     }
 
     // Reads input until nothing is left, as the print job's pumping does.
-    void Pump(HWND dialog) {
-        MSG msg;
-        for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i)
-            if (!IsDialogMessage(dialog, &msg)) DispatchMessage(&msg);
-    }
+    void Pump(HWND dialog) { PumpDialogInput(dialog); }
     template <typename Widget>
     Widget* Control(HWND dialog, uint16_t id) {
         return qobject_cast<Widget*>(platform::qt::ControlWidgetOf(GetDlgItem(dialog, static_cast<int16_t>(id))));

@@ -17,6 +17,7 @@
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
+#include "tests/support/message_pump.h"
 
 inline constexpr std::array<MENU_ENTRY, 5> kQtTestMenuEntries = {{
     {MF_POPUP, 0, "&File"},
@@ -75,8 +76,7 @@ protected:
 
     // Reads input until nothing is left and dispatches what comes; the messages of one kind logged.
     static std::vector<QtLoggedMessage> Pump(UINT message) {
-        MSG msg;
-        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+        DispatchQueuedMessages();
         std::vector<QtLoggedMessage> found;
         for (const QtLoggedMessage& entry : log())
             if (entry.message == message) found.push_back(entry);
