@@ -1,18 +1,25 @@
 # The chart's and the shell's benchmarks (included by bench/CMakeLists.txt).
+# Under X when DISPLAY names a display (bench/x_benchmarks.sh), else offscreen.
 if(TARGET kinlook_platform_qt)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+  add_library(kinlook_chart_bench_window STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_chart_bench_window.cpp)
+  target_link_libraries(kinlook_chart_bench_window PUBLIC kinlook_program kinlook_platform_qt
+                        kinlook_bench_database PkgConfig::XCB)
+
   add_executable(chart_paint_bench ${CMAKE_CURRENT_LIST_DIR}/chart_paint_bench.cpp)
-  target_link_libraries(chart_paint_bench PRIVATE kinlook_program kinlook_platform_qt kinlook_bench_database
-                        benchmark::benchmark_main)
+  target_link_libraries(chart_paint_bench PRIVATE kinlook_chart_bench_window benchmark::benchmark_main)
 
   add_executable(shell_click_bench ${CMAKE_CURRENT_LIST_DIR}/shell_click_bench.cpp)
-  target_link_libraries(shell_click_bench PRIVATE kinlook_program kinlook_platform_qt kinlook_bench_database
-                        benchmark::benchmark_main)
+  target_link_libraries(shell_click_bench PRIVATE kinlook_chart_bench_window benchmark::benchmark_main)
 endif()
 
-# Start-up to the first paint under a display, beside a bare Qt window (bench/shell_startup.sh runs both).
+# Start-up to the first drawing and the memory of a scripted use, each beside bare Qt windows
+# (bench/shell_startup.sh and bench/shell_memory.sh run them under a display of their own).
 if(TARGET kinlook_platform_qt)
-  add_executable(shell_startup_probe ${CMAKE_CURRENT_LIST_DIR}/shell_startup_probe.cpp)
-  target_link_libraries(shell_startup_probe PRIVATE kinlook_program kinlook_platform_qt)
+  find_package(X11 REQUIRED)
+  add_executable(first_drawing_timer ${CMAKE_CURRENT_LIST_DIR}/first_drawing_timer.cpp)
+  target_link_libraries(first_drawing_timer PRIVATE X11::X11 X11::Xdamage)
 
   configure_file(${CMAKE_CURRENT_LIST_DIR}/shell_minimal_qt_window.cpp.in
                  ${CMAKE_CURRENT_BINARY_DIR}/shell_minimal_qt_window.cpp COPYONLY)

@@ -1,47 +1,16 @@
-// The viewer's main window on the Qt back end (offscreen unless a platform is chosen), its client area
-// 1920 x 1080, six fixed generations, the 65,535-person database open with RIN 1 as the root.
+// The viewer's main window on the Qt back end for the chart's benchmarks: under the X display in
+// DISPLAY when there is one (bench/x_benchmarks.sh starts one large enough for 3840 x 2160), else
+// offscreen; six fixed generations, the 65,535-person database open with RIN 1 as the root.
 #pragma once
 
-#include <stdlib.h>
+#include "platform/win_types.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
+// The window with its client area exactly width x height, painted and shown; made once per process
+// and resized for each size asked. 0 when the window cannot be made or cannot take that size.
+HWND ChartBenchWindow(int width, int height);
 
-#include "bench/full_database.h"
-#include "data/pedigree_table.h"
-#include "platform/qt/install.h"
-#include "platform/user/resources.h"
-#include "platform/user/user.h"
-#include "platform/user/window_input.h"
-#include "resources/resource_table.h"
-#include "shell/commands.h"
-#include "shell/kinlook.h"
-#include "shell/view_state.h"
-#include "tests/support/temp_dir.h"
+// Lets the window show what the program painted last and, under X, waits until the display has it.
+void ShowOnDisplay();
 
-// Made once per process: the benchmark runner calls a benchmark more than once.
-inline HWND MakeChartBenchWindow() {
-    static const HWND made = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        if (getenv("XDG_RUNTIME_DIR") == nullptr) {
-            static const TempDir runtime;  // private to the user, as Qt wants it
-            setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-        }
-        RegisterResources(KinlookResources());
-        platform::qt::Install();
-        const HWND hwnd = CreateMainWindow(1, 0);
-        ShowWindow(hwnd, SW_SHOWNORMAL);
-        // The size the frame's client widget reports when it is made that large.
-        platform::ReportResize(hwnd, 1920, 1080);
-
-        std::snprintf(CurrentDirectory, sizeof CurrentDirectory, "%s", FullDatabaseDir().c_str());
-        SendMessage(hwnd, WM_COMMAND, kCmdGenerations6, 0);
-        TafelOneRIN = 1;
-        EmptyTafel();
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
-        return hwnd;
-    }();
-    return made;
-}
+// "X" or "offscreen": where the window is shown.
+const char* BenchDisplayName();

@@ -1,43 +1,41 @@
 #!/usr/bin/env bash
-# Start-up to the first paint under its own Xvfb: the viewer against a bare Qt window (medians of
-# RUNS runs each), then the peak resident memory of the real viewer with the sample database open at
-# six generations.
-#   bench/shell_startup.sh BUILD_DIR [RUNS]
+# Start-up to the first drawing on the window, under an Xvfb of its own: the viewer against two bare
+# Qt windows, one painting a line and one painting a line and a line of text (the floor for any
+# window with text: it sets up fonts). Each run is timed by bench/first_drawing_timer from the fork
+# to the first change of the window's pixels (the X server's Damage report). The three programs take
+# turns, run after run, with a pause of PAUSE seconds before each run so that no run starts while the
+# last one's X resources are still being freed. Prints the medians and the viewer's ratios.
+#   bench/shell_startup.sh BUILD_DIR [RUNS [PAUSE]]      (RUNS 20, PAUSE 0.3)
 set -euo pipefail
 # shellcheck source=../tests/e2e/display_session.sh
 source "$(dirname "$0")/../tests/e2e/display_session.sh"
 build=$(realpath "$1")
 runs=${2:-20}
-sample=$(realpath "$(dirname "$0")/../examples/sample")
+pause=${3:-0.3}
+timer=$build/bench/first_drawing_timer
+minimal=$build/bench/shell_minimal_qt_window
 
 begin_display_session
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 : >"$work/viewer.txt"
-: >"$work/minimal.txt"
+: >"$work/line.txt"
+: >"$work/text.txt"
+# The viewer starts in a folder without a database, as from a desktop menu.
+mkdir "$work/home"
 for _ in $(seq "$runs"); do
-  (cd "$sample" && "$build/bench/shell_startup_probe" "$(date +%s%N)") >>"$work/viewer.txt"
-  "$build/bench/shell_minimal_qt_window" "$(date +%s%N)" >>"$work/minimal.txt"
+  sleep "$pause"
+  (cd "$work/home" && "$timer" "$build/shell/kinlook") >>"$work/viewer.txt"
+  sleep "$pause"
+  "$timer" "$minimal" >>"$work/line.txt"
+  sleep "$pause"
+  "$timer" "$minimal" --text >>"$work/text.txt"
 done
-echo "start to first paint, median of $runs:"
-echo "  viewer:            $(awk '{ print $1 }' "$work/viewer.txt" | median) ms, peak resident $(awk '{ print $5 }' "$work/viewer.txt" | median) kB"
-echo "  minimal Qt window: $(awk '{ print $1 }' "$work/minimal.txt" | median) ms, peak resident $(awk '{ print $5 }' "$work/minimal.txt" | median) kB"
-
-# The real viewer: Project, Open (its dialog starts in the sample database: Enter takes it), then
-# Generations, 6; then its peak resident memory.
-(cd "$sample" && exec "$build/shell/kinlook") >/dev/null 2>&1 &
-viewer_pid=$!
-wait_for_viewer_window
-xdotool mousemove $((X + 25)) $((Y + 9)) click 1
-sleep 0.3
-xdotool key o
-sleep 0.5
-xdotool key Return
-sleep 0.5
-xdotool search --name '^Kinlook - \[' >/dev/null || { echo "the sample database did not open" >&2; exit 1; }
-xdotool mousemove $((X + 190)) $((Y + 9)) click 1
-sleep 0.3
-xdotool key 6
-sleep 0.5
-echo "viewer with the sample open at six generations: peak resident $(awk '/VmHWM/ { print $2 }' "/proc/$viewer_pid/status") kB"
+viewer=$(median <"$work/viewer.txt")
+line=$(median <"$work/line.txt")
+text=$(median <"$work/text.txt")
+echo "fork to first drawing, median of $runs alternating runs, ${pause} s pause before each:"
+echo "  viewer:                          $viewer ms"
+echo "  Qt window painting a line:       $line ms   (viewer $(awk -v a="$viewer" -v b="$line" 'BEGIN { printf "%.2f", a / b }')x)"
+echo "  Qt window with a line of text:   $text ms   (viewer $(awk -v a="$viewer" -v b="$text" 'BEGIN { printf "%.2f", a / b }')x)"

@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
             input.height = seed.height;
             for (int f = fuzz::kIndiv; f <= fuzz::kName; ++f)
                 input.files[f] = ReadFile(dir / fuzz::FileName(static_cast<fuzz::DatabaseFile>(f), false));
-            WriteSeed(out / "fuzz_database", seed.name, fuzz::EncodeDatabaseInput(input));
+            const std::vector<uint8_t> encoded = fuzz::EncodeDatabaseInput(input);
+            WriteSeed(out / "fuzz_database", seed.name, encoded);
+            WriteSeed(out / "fuzz_gedcom", seed.name, encoded);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s: %s\n", seed.name, error.what());
             return 1;

@@ -11,9 +11,9 @@ dir=$PWD/build-fuzz
 
 CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINLOOK_FUZZ=ON -DKINLOOK_WITH_QT=OFF \
   -DKINLOOK_BENCHMARKS=OFF -DKINLOOK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target fuzz_database fuzz_printer_dc fuzz_goto_rin
+cmake --build "$dir" -j"$(nproc)" --target fuzz_database fuzz_gedcom fuzz_printer_dc fuzz_goto_rin
 
-for target in fuzz_database fuzz_printer_dc fuzz_goto_rin; do
+for target in fuzz_database fuzz_gedcom fuzz_printer_dc fuzz_goto_rin; do
   found=$dir/fuzz/found/$target
   log=$dir/fuzz/$target.log
   mkdir -p "$found"

@@ -21,5 +21,5 @@ run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKINLOOK_SANITIZE=ON -DKINLOO
 fuzz_dir=build-fuzz
 CXX=clang++ cmake -S . -B "$fuzz_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINLOOK_FUZZ=ON -DKINLOOK_WITH_QT=OFF \
   -DKINLOOK_BENCHMARKS=OFF -DBUILD_TESTING=ON -DKINLOOK_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-cmake --build "$fuzz_dir" -j"$jobs" --target fuzz_database fuzz_printer_dc fuzz_goto_rin
+cmake --build "$fuzz_dir" -j"$jobs" --target fuzz_database fuzz_gedcom fuzz_printer_dc fuzz_goto_rin
 (cd "$fuzz_dir" && ctest --output-on-failure -L fuzz --timeout 300)

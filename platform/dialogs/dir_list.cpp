@@ -70,6 +70,17 @@ ListingSpec SplitListingSpec(std::string_view pathSpec) {
     return result;
 }
 
+EntryKind KindOfEntry(int dirFd, const char* name, unsigned char type) {
+    if (type == DT_DIR) return EntryKind::Directory;
+    if (type == DT_REG) return EntryKind::File;
+    if (type != DT_LNK && type != DT_UNKNOWN) return EntryKind::Other;
+    struct stat info {};
+    if (fstatat(dirFd, name, &info, 0) != 0) return EntryKind::Other;  // dangling link, link loop
+    if (S_ISDIR(info.st_mode)) return EntryKind::Directory;
+    if (S_ISREG(info.st_mode)) return EntryKind::File;
+    return EntryKind::Other;
+}
+
 bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
     if (pattern == "*.*") return true;
     return Matches(name, pattern);
@@ -88,12 +99,13 @@ std::vector<std::string> ListDirectoryEntries(const std::string& directory, std:
             while (const dirent* item = readdir(dir.get())) {
                 const std::string_view name = item->d_name;
                 if (name.empty() || name[0] == '.') continue;
-                struct stat info {};
-                if (fstatat(dirFd, item->d_name, &info, 0) != 0) continue;  // dangling link, link loop
-                if (S_ISDIR(info.st_mode)) {
+                const bool wantedFile = files && (pattern.empty() || MatchesFilePattern(name, pattern));
+                if (!wantedFile && !directories) continue;
+                const EntryKind kind = KindOfEntry(dirFd, item->d_name, item->d_type);
+                if (kind == EntryKind::Directory) {
                     if (directories) entries.push_back("[" + std::string(name) + "]");
-                } else if (S_ISREG(info.st_mode)) {
-                    if (files && (pattern.empty() || MatchesFilePattern(name, pattern))) entries.emplace_back(name);
+                } else if (kind == EntryKind::File) {
+                    if (wantedFile) entries.emplace_back(name);
                 }
             }
         }

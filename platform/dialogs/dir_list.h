@@ -26,6 +26,14 @@ ListingSpec SplitListingSpec(std::string_view pathSpec);
 // '*' and '?' wildcards, without regard to ASCII letter case; "*.*" matches every name.
 bool MatchesFilePattern(std::string_view name, std::string_view pattern);
 
+enum class EntryKind { File, Directory, Other };
+
+// What a directory entry of the given type (a dirent's d_type) lists as. The directory read gives
+// most entries' types; only links (which list as what they point to) and entries of file systems
+// that give no type are looked at themselves, in the directory open as dirFd. One that cannot be
+// looked at (a dangling link, a link loop) is Other, and is not listed.
+EntryKind KindOfEntry(int dirFd, const char* name, unsigned char type);
+
 // The entries of `directory` for a DDL_ file type, unsorted; an empty pattern matches every file. Entries that cannot be examined (dangling
 // links, link loops) are left out; an unreadable directory yields only the parent and the drives.
 // isRoot: the directory is "/", which has no parent entry.

@@ -75,6 +75,11 @@ QString QtFontCache::characters(const FontRequest& request, std::string_view tex
     return e.texts.lookUp(text, e.qtMetrics).characters;
 }
 
+const QtMeasuredTexts::Text& QtFontCache::shaped(const FontRequest& request, std::string_view text) {
+    Entry& e = entry(request);
+    return e.texts.lookUpShaped(text, e.qtMetrics, e.font);
+}
+
 QtFontCache::Entry& QtFontCache::entry(const FontRequest& request) {
     if (lastUsed_ != nullptr && lastUsed_->request == request) {
         return *lastUsed_;

@@ -28,6 +28,8 @@ public:
     int textWidth(const FontRequest& request, std::string_view text);
     // The text decoded as Windows-1252, remembered with its width in this font.
     QString characters(const FontRequest& request, std::string_view text);
+    // The same text shaped for drawing; the reference holds until the next call.
+    const QtMeasuredTexts::Text& shaped(const FontRequest& request, std::string_view text);
 
 private:
     struct Entry {

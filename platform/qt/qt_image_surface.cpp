@@ -1,5 +1,6 @@
 #include "platform/qt/qt_image_surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,12 @@ namespace {
 // Beyond any screen, and far below what makes the image's byte count overflow.
 constexpr double kMaxImageSide = 32768.0;
 constexpr uint32_t kWhite = 0x00FFFFFF;
+// Antialiased edges at fractional pixel ratios reach a little beyond a shape's own pixels.
+constexpr int kEdge = 2;
+
+QRect Around(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left - kEdge, top - kEdge), QPoint(right + kEdge - 1, bottom + kEdge - 1));
+}
 
 double UsableRatio(double ratio) { return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0; }
 
@@ -37,6 +44,7 @@ void QtImageSurface::startOver(uint32_t colorref) {
     fill.kind = RecordedDraw::Kind::Fill;
     fill.colorref = colorref;
     fill.rect = DeviceRect{0, 0, width_, height_};
+    fill.bounds = Around(0, 0, width_, height_);
     draws_->push_back(std::move(fill));
 }
 
@@ -90,6 +98,7 @@ void QtImageSurface::fillRect(DeviceRect rect, uint32_t colorref) {
     fill.kind = RecordedDraw::Kind::Fill;
     fill.colorref = colorref;
     fill.rect = rect;
+    fill.bounds = Around(rect.left, rect.top, rect.right, rect.bottom);
     draws_->push_back(std::move(fill));
 }
 
@@ -101,6 +110,9 @@ void QtImageSurface::drawLine(DevicePoint from, DevicePoint to, int penWidth, ui
     line.from = from;
     line.to = to;
     line.penWidth = penWidth;
+    const int reach = std::max(1, penWidth);
+    line.bounds = Around(std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
+                         std::max(from.x, to.x) + reach, std::max(from.y, to.y) + reach);
     draws_->push_back(std::move(line));
 }
 
@@ -115,8 +127,14 @@ void QtImageSurface::drawText(const TextRun& run) {
     text.clipped = run.clip != nullptr;
     if (run.clip != nullptr) text.rect = *run.clip;
     text.font = fonts_.font(request);
-    text.characters = fonts_.characters(request, run.text);
-    if (text.characters.isEmpty()) return;
+    const QtMeasuredTexts::Text& shaped = fonts_.shaped(request, run.text);
+    if (shaped.characters.isEmpty()) return;
+    text.characters = shaped.characters;
+    text.shaped = shaped.shaped;
+    const QRect& ink = text.shaped->ink;
+    text.bounds = Around(run.origin.x + ink.left(), run.origin.y + ink.top(), run.origin.x + ink.right() + 1,
+                         run.origin.y + ink.bottom() + 1);
+    if (run.clip != nullptr) text.bounds &= Around(run.clip->left, run.clip->top, run.clip->right, run.clip->bottom);
     draws_->push_back(std::move(text));
 }
 

@@ -4,20 +4,33 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
+#include <QRect>
 #include <QString>
 
 namespace platform::qt {
 
 class QtMeasuredTexts {
 public:
+    // How a text is drawn, shaped once and kept: its glyphs and where their ink lands.
+    struct Shaped {
+        QList<QGlyphRun> glyphs;  // empty: draw the characters themselves
+        qreal ascent = 0;         // the glyphs' baseline below their top
+        QRect ink;                // every pixel the glyphs touch, from the baseline-left point
+    };
+
     struct Text {
         QString characters;  // the bytes decoded as Windows-1252
         int width = 0;       // horizontalAdvance of the characters in device pixels
+        std::shared_ptr<const Shaped> shaped;  // made when the text is first drawn
     };
 
     // Beyond the texts of several paints of the largest chart; reaching it empties the cache.
@@ -26,6 +39,8 @@ public:
     // The text measured in `metrics`, the font this cache belongs to. The reference holds until
     // the next lookUp.
     const Text& lookUp(std::string_view bytes, const QFontMetrics& metrics);
+    // The same, shaped for drawing in `font`.
+    const Text& lookUpShaped(std::string_view bytes, const QFontMetrics& metrics, const QFont& font);
 
     std::size_t size() const { return texts_.size(); }
 
@@ -34,6 +49,8 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
     };
+
+    Text& find(std::string_view bytes, const QFontMetrics& metrics);
 
     std::unordered_map<std::string, Text, BytesHash, std::equal_to<>> texts_;
 };

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include <QFont>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_measured_texts.h"
 
 class QPainter;
 
@@ -28,6 +31,8 @@ struct RecordedDraw {
     bool clipped = false;
     QFont font;
     QString characters;
+    std::shared_ptr<const QtMeasuredTexts::Shaped> shaped;  // Text: its glyphs, shaped once
+    QRect bounds;  // no pixel it paints lies outside, in device-independent pixels
 };
 
 // Starts with a fill of the whole surface: what lay below it can never show again.
@@ -42,6 +47,10 @@ struct DrawSnapshot {
     int height = 0;
     double devicePixelRatio = 1.0;
 };
+
+// Where the pixels of two snapshots may differ: everything when they differ in size or in what they
+// begin with, else only where either of them drew after its first fill.
+QRegion ChangedArea(const DrawSnapshot& before, const DrawSnapshot& after);
 
 // Draws [begin, end) of the list with the painter, in order.
 void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end);

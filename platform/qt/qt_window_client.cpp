@@ -19,8 +19,11 @@ QtWindowClient::QtWindowClient(HWND hwnd, QtEventQueue& events) : hwnd_(hwnd), e
 }
 
 void QtWindowClient::showDrawing(DrawSnapshot drawing) {
+    // Most of a chart is the same white before and after: only where either drew is painted again
+    // and sent to the display.
+    const QRegion changed = ChangedArea(drawing_, drawing);
     drawing_ = std::move(drawing);
-    update();
+    update(changed);
 }
 
 QImage QtWindowClient::shownImage() const {

@@ -1,8 +1,8 @@
 # Sourced by the scripts that run the viewer on a display of their own.
 #
 # begin_display_session: a work folder ($work, removed at exit with the viewer and the display
-# stopped), XDG_RUNTIME_DIR in it, and Xvfb on a display of its own; fails when no display can be
-# started.
+# stopped), XDG_RUNTIME_DIR in it, and Xvfb on a display of its own (a screen of $display_screen,
+# 1280x1024x24 unless set); fails when no display can be started.
 # wait_for_viewer_window: waits for the visible main window of the viewer whose process is
 # $viewer_pid, and sets window and frame ("X Y WIDTH HEIGHT" of its frame).
 # window_geometry WINDOW: sets X, Y, WIDTH and HEIGHT of the window's own area on the screen (inside
@@ -24,7 +24,7 @@ begin_private_display() {
   unset QT_QPA_PLATFORM
   # Xvfb chooses a free display number itself and takes it atomically, so scripts started at the
   # same moment never share a display.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${display_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     if [ -s "$work/display" ]; then

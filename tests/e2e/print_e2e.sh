@@ -20,7 +20,8 @@
 #                   over. While it is stalled the main window takes no input; the Cancel button,
 #                   Enter and Escape each end the printing dialog at once and leave the window
 #                   usable; after the service resumes the job is cancelled there and nothing is
-#                   printed.
+#                   printed. Stopped before it answered the job's creation, the service makes the
+#                   job on waking, but the job never gets its page.
 #   abort           Jobs whose abort procedure says stop at its first call, its second, and so on,
 #                   until one completes: every abandoned page end fails, every abandoned job that
 #                   reached the service is cancelled there, and only the completed one is printed.
@@ -260,14 +261,16 @@ print_on_silent_service() {
   stop_proxy
 }
 
-# Cancels the job by HOW (button, Return, Escape) while the service is stalled halfway through it.
+# Cancels the job by HOW (button, Return, Escape) while the service is stalled at the request that
+# carries MARKER: "last-document" (the job exists, its page is being handed over) or "job-name" (the
+# service has not yet answered the job's creation).
 cancel_while_stalled() {
-  local how=$1 dialog
+  local how=$1 marker=$2 dialog
   start_print_service A4 yes "" || fail "the print service did not start"
   print_server=$CUPS_SERVER
   write_get_jobs_test
   rm -f "$work/stalled"
-  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled"
+  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" "$marker"
   # The viewer reaches the service through the proxy; the test's own clients reach it directly.
   export CUPS_SERVER=127.0.0.1:$proxy_port
   start_viewer
@@ -297,11 +300,24 @@ cancel_while_stalled() {
   [ -n "$gone" ] || fail "the printing dialog stayed after $how while the service is stalled"
   expect_window_usable "$how while the service is stalled"
   resume_print_service
-  wait_for_print_queue_empty || fail "the job stayed on the service after $how"
   local states
-  states=$(job_states)
-  [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = canceled ] ||
-    fail "the job is not cancelled on the service after $how: $states"
+  if [ "$marker" = job-name ]; then
+    # The job is made once the service wakes up, but it never gets its document.
+    for _ in $(seq 200); do
+      grep -q 'Queued on "PDF"' "$print_service/log/error_log" && break
+      sleep 0.05
+    done
+    grep -q 'Queued on "PDF"' "$print_service/log/error_log" || fail "the service never made the job"
+    states=$(job_states)
+    [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = pending-held ] ||
+      fail "the job created after $how does not wait for a document: $states"
+    grep -q 'Send-Document' "$print_service/log/access_log" && fail "the job got its document after $how"
+  else
+    wait_for_print_queue_empty || fail "the job stayed on the service after $how"
+    states=$(job_states)
+    [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = canceled ] ||
+      fail "the job is not cancelled on the service after $how: $states"
+  fi
   [ "$(printed_pdfs)" -eq 0 ] || fail "the job was printed after $how"
   exit_viewer
   stop_proxy
@@ -414,7 +430,8 @@ case "$mode" in
     print_on_silent_service
     ;;
   stalled)
-    for how in button Return Escape; do cancel_while_stalled "$how"; done
+    for how in button Return Escape; do cancel_while_stalled "$how" last-document; done
+    cancel_while_stalled Escape job-name
     ;;
   abort)
     abandon_at_each_call

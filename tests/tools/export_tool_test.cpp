@@ -111,8 +111,8 @@ TEST(ExportTool, ADirectoryNeedsAllThreeDatabaseFiles) {
         TempDir dir;
         for (const std::string& file : c.files) PlaceFile(dir.path(), file);
         TempDir out;
-        const std::string pdf = (out.path() / "page.pdf").string();
-        for (const std::string& output : {std::string("--list"), "--pdf " + pdf}) {
+        const std::string ged = (out.path() / "family.ged").string();
+        for (const std::string& output : {std::string("--list"), "--gedcom " + ged}) {
             const ExportRun run = Export(dir.path().string() + " " + output);
             const std::string line = c.files.empty() ? "" : c.files[0];
             if (c.holdsDatabase) {
@@ -123,7 +123,7 @@ TEST(ExportTool, ADirectoryNeedsAllThreeDatabaseFiles) {
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.err, "kinlook-export: no database in \"" + dir.path().string() +
                                    "\": it needs INDIV2.DAT, MARR2.DAT and NAME2.DAT\n");
-            EXPECT_FALSE(std::filesystem::exists(pdf));
+            EXPECT_FALSE(std::filesystem::exists(ged));
         }
     }
 }

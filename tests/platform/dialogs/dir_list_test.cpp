@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -116,6 +119,50 @@ TEST(DirectoryListing, AnUnreadableDirectoryListsWhatTheSystemAllows) {
 TEST(DirectoryListing, AMissingDirectoryListsTheParentAndDrives) {
     EXPECT_EQ(Sorted(ListDirectoryEntries("/nonexistent-kinlook", "*", kDirectoriesAndDrives, false)),
               (std::vector<std::string>{"[-/-]", "[-~-]", "[..]"}));
+}
+
+TEST(DirectoryListing, OnlyFilesAndDirectoriesListWhateverTheLinksPointAt) {
+    TempDir tree;
+    tree.file("PLAIN.DAT");
+    mkfifo((tree.path() / "PIPE.DAT").c_str(), 0600);
+    tree.dir("folder");
+    tree.link("TOPIPE.DAT", "PIPE.DAT");
+    tree.link("TOFOLDER", "folder");
+    tree.link("TOFILE.DAT", "PLAIN.DAT");
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_DIRECTORY, false)),
+              (std::vector<std::string>{"PLAIN.DAT", "TOFILE.DAT", "[..]", "[TOFOLDER]", "[folder]"}));
+}
+
+// The type the directory read gives is trusted; links and entries without a type are looked at.
+TEST(DirectoryListing, EntryKindsFromTheReadTypeOrALook) {
+    TempDir tree;
+    tree.file("file");
+    tree.dir("dir");
+    mkfifo((tree.path() / "pipe").c_str(), 0600);
+    tree.link("tofile", "file");
+    tree.link("todir", "dir");
+    tree.link("topipe", "pipe");
+    tree.link("dangling", "nowhere");
+    tree.link("loop", "loop");
+    const int dirFd = open(tree.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(dirFd, 0);
+    using platform::EntryKind;
+    const struct {
+        const char* name;
+        unsigned char type;
+        EntryKind kind;
+    } cases[] = {
+        {"file", DT_REG, EntryKind::File},        {"dir", DT_DIR, EntryKind::Directory},
+        {"pipe", DT_FIFO, EntryKind::Other},      {"file", DT_UNKNOWN, EntryKind::File},
+        {"dir", DT_UNKNOWN, EntryKind::Directory}, {"pipe", DT_UNKNOWN, EntryKind::Other},
+        {"tofile", DT_LNK, EntryKind::File},      {"todir", DT_LNK, EntryKind::Directory},
+        {"topipe", DT_LNK, EntryKind::Other},     {"dangling", DT_LNK, EntryKind::Other},
+        {"loop", DT_LNK, EntryKind::Other},       {"gone", DT_UNKNOWN, EntryKind::Other},
+        {"todir", DT_UNKNOWN, EntryKind::Directory},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::KindOfEntry(dirFd, c.name, c.type), c.kind) << c.name << " of type " << int{c.type};
+    close(dirFd);
 }
 
 TEST(DirectoryListing, TenThousandEntriesAllList) {

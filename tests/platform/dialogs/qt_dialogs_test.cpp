@@ -32,6 +32,7 @@
 #include "resources/resource_table.h"
 #include "tests/platform/dialogs/test_templates.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/qt_backend_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
 
@@ -59,10 +60,10 @@ LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-class QtDialogTest : public ::testing::Test {
+class QtDialogTest : public QtBackendTest {
 protected:
     void SetUp() override {
-        platform::qt::Install();
+        QtBackendTest::SetUp();
         RegisterResources(DialogTestResources());
         Commands().clear();
         WNDCLASS wc{};
@@ -72,14 +73,6 @@ protected:
         ASSERT_NE(RegisterClass(&wc), 0);
         owner = CreateWindow("QtDialogOwner", "Owner", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, 0, 0, 1, nullptr);
         ShowWindow(owner, SW_SHOW);
-    }
-    void TearDown() override {
-        platform::ResetWindowSystem();
-        platform::SetControlBackend(nullptr);
-        platform::SetWindowBackend(nullptr);
-        platform::SetDrawingBackend(nullptr);
-        RegisterResources(nullptr);
-        QCoreApplication::processEvents();
     }
 
     // Reads input until nothing is left, as the print job's pumping does.

@@ -18,6 +18,7 @@
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/qt_backend_test.h"
 
 inline constexpr std::array<MENU_ENTRY, 5> kQtTestMenuEntries = {{
     {MF_POPUP, 0, "&File"},
@@ -39,12 +40,12 @@ struct QtLoggedMessage {
     LPARAM lParam;
 };
 
-class QtWindowTest : public ::testing::Test {
+class QtWindowTest : public QtBackendTest {
 protected:
     static constexpr const char* kClassName = "QtTestClass";
 
     void SetUp() override {
-        platform::qt::Install();
+        QtBackendTest::SetUp();
         RegisterResources(&kQtTestResources);
         log().clear();
         painter() = nullptr;
@@ -56,15 +57,6 @@ protected:
         wc.lpszMenuName = "QtMenu";
         wc.lpszClassName = kClassName;
         ASSERT_NE(RegisterClass(&wc), 0);
-    }
-
-    void TearDown() override {
-        platform::ResetWindowSystem();
-        platform::SetControlBackend(nullptr);
-        platform::SetWindowBackend(nullptr);
-        platform::SetDrawingBackend(nullptr);
-        RegisterResources(nullptr);
-        QCoreApplication::processEvents();
     }
 
     HWND MakeShownWindow() {

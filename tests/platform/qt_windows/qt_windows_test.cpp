@@ -1,9 +1,12 @@
 // The Qt window back end offscreen: frames, menu bars, input from Qt events, the painted image.
+#include <cstring>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include "tests/platform/qt_windows/qt_window_fixture.h"
@@ -165,8 +168,50 @@ TEST_F(QtWindowTest, TheWaitCursorShowsAtOnce) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// A window repaints only where its old or its new picture drew: after each picture what it shows
+// must be that picture, pixel for pixel, with nothing left of the one before.
+TEST_F(QtWindowTest, EachNewPictureShowsWithNothingLeftOfTheLast) {
+    struct Picture {
+        int x;
+        const char* text;
+        COLORREF colour;
+    };
+    static const Picture pictures[] = {
+        {10, "Quellenbrockart", RGB(0, 0, 128)}, {60, "Wj", RGB(128, 0, 0)}, {200, "", 0}, {12, "g\xC4y_|", 0}};
+    static const Picture* now = &pictures[0];
+    painter() = [](HDC hdc) {
+        SetTextColor(hdc, now->colour);
+        TextOut(hdc, now->x, 40, now->text, static_cast<int16_t>(strlen(now->text)));
+        MoveTo(hdc, static_cast<int16_t>(now->x), 100);
+        LineTo(hdc, static_cast<int16_t>(now->x + 50), 130);
+    };
+    const HWND hwnd = MakeShownWindow();
+    auto* client = static_cast<platform::qt::QtWindowClient*>(ClientWidgetOf(hwnd));
+    for (const Picture& picture : pictures) {
+        now = &picture;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+        QCoreApplication::processEvents();
+        // What the window holds, as the screen has it: grab() would paint it all afresh.
+        const QPoint at = client->mapTo(client->window(), QPoint(0, 0));
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(client->window()->winId(), at.x(), at.y(), client->width(),
+                                              client->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = client->shownImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), drawn.size());
+        EXPECT_TRUE(shown == drawn) << "after the picture at x " << picture.x;
+    }
+}
+
 // The hourglass goes up while the program works: the window must not repaint its old picture then.
 TEST_F(QtWindowTest, ACursorChangeRepaintsNothing) {
+    painter() = [](HDC hdc) {
+        const RECT box{10, 10, 50, 30};
+        SetBkColor(hdc, RGB(255, 0, 0));
+        ExtTextOut(hdc, 10, 10, ETO_OPAQUE, &box, "", 0, nullptr);
+    };
     const HWND hwnd = MakeShownWindow();
     QCoreApplication::processEvents();
     struct PaintCounter : QObject {

@@ -1,6 +1,7 @@
 // Classes, creation with WM_CREATE, default geometry, destruction and the handle tables.
 #include <cstring>
 
+#include "platform/user/window_input.h"
 #include "platform/user/window_system.h"
 #include "tests/platform/windows/window_fixture.h"
 
@@ -221,5 +222,23 @@ INSTANTIATE_TEST_SUITE_P(Edges, PtInRectTest,
                          ::testing::Values(PointCase{6, 178, true}, PointCase{160, 194, true},
                                            PointCase{161, 180, false}, PointCase{10, 195, false},
                                            PointCase{5, 180, false}, PointCase{10, 177, false}));
+
+}  // namespace
+
+namespace {
+
+// Another client destroyed the native frame: the window goes as DestroyWindow takes it, also while
+// it is disabled under a dialog, and a second report of the same frame does nothing.
+TEST_F(WindowTest, AFrameDestroyedFromOutsideGoesAsDestroyWindowTakesIt) {
+    const HWND hwnd = MakeWindow();
+    ASSERT_NE(hwnd, 0);
+    EnableWindow(hwnd, FALSE);
+    platform::ReportFrameDestroyed(hwnd);
+    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(windows().frame(hwnd), nullptr);
+    platform::ReportFrameDestroyed(hwnd);
+    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+}
 
 }  // namespace
