@@ -22,6 +22,8 @@
 #                   usable; after the service resumes the job is cancelled there and nothing is
 #                   printed. Stopped before it answered the job's creation, the service makes the
 #                   job on waking, but the job never gets its page.
+#   stalled-wm      As stalled, under a window manager (openbox): the printing dialog is owned by
+#                   the disabled main window and stays above it after a click on it; Escape ends it.
 #   abort           Jobs whose abort procedure says stop at its first call, its second, and so on,
 #                   until one completes: every abandoned page end fails, every abandoned job that
 #                   reached the service is cancelled there, and only the completed one is printed.
@@ -44,6 +46,8 @@ sample=$(realpath "$5")
 source "$(dirname "$0")/display_session.sh"
 # shellcheck source=viewer_input.sh
 source "$(dirname "$0")/viewer_input.sh"
+# shellcheck source=wm_session.sh
+source "$(dirname "$0")/wm_session.sh"
 # shellcheck source=cups_service.sh
 source "$(dirname "$0")/cups_service.sh"
 
@@ -281,6 +285,12 @@ cancel_while_stalled() {
   dialog=$(find_window "Pedigree Print")
   [ -n "$dialog" ] || fail "no printing dialog while the service is stalled ($how)"
   expect_no_input "while the job runs ($how)"
+  if [ -n "${wm_pid:-}" ]; then
+    owned_dialog "$dialog" "$window" || fail "the printing dialog is not owned by the main window"
+    read -r _ _ top _ <<<"$(frame_extents "$window")"
+    xdotool mousemove $((fx + 300)) $((fy - top / 2)) click 1
+    stays_above "$dialog" "$window" || fail "the printing dialog, after a click on the main window's title bar"
+  fi
   case "$how" in
     button)
       # The Cancel button: 53, 33, 32 x 20 of the dialog's 139 x 59 units.
@@ -432,6 +442,10 @@ case "$mode" in
   stalled)
     for how in button Return Escape; do cancel_while_stalled "$how" last-document; done
     cancel_while_stalled Escape job-name
+    ;;
+  stalled-wm)
+    begin_wm_session || fail "no window manager could be started"
+    cancel_while_stalled Escape last-document
     ;;
   abort)
     abandon_at_each_call
