@@ -3,8 +3,6 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,15 +43,9 @@ marriage 1 | husband=9000 | wife=65535
 marriage 2 | husband=2 | wife=65000 | place=@65535, @65535, @65535, @65535
 )";
 
-std::vector<uint8_t> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteSeed(const fs::path& dir, const std::string& name, const std::vector<uint8_t>& bytes) {
     fs::create_directories(dir);
-    std::ofstream(dir / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteBytes(dir / name, bytes);
 }
 
 void WriteText(const fs::path& dir, const std::string& name, const std::string& text) {
@@ -93,7 +85,7 @@ int main(int argc, char** argv) {
             input.width = seed.width;
             input.height = seed.height;
             for (int f = fuzz::kIndiv; f <= fuzz::kName; ++f)
-                input.files[f] = ReadFile(dir / fuzz::FileName(static_cast<fuzz::DatabaseFile>(f), false));
+                input.files[f] = ReadBytes(dir / fuzz::FileName(static_cast<fuzz::DatabaseFile>(f), false));
             const std::vector<uint8_t> encoded = fuzz::EncodeDatabaseInput(input);
             WriteSeed(out / "fuzz_database", seed.name, encoded);
             WriteSeed(out / "fuzz_gedcom", seed.name, encoded);

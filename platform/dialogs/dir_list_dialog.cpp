@@ -8,6 +8,7 @@
 
 #include "platform/dialogs/control_list_box.h"
 #include "platform/dialogs/dir_list.h"
+#include "platform/dialogs/system_names.h"
 #include "platform/kernel/kernel.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -27,7 +28,10 @@ int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t stati
         // box (no shifting of those before it), and an unsorted one reads as sorted too.
         std::stable_sort(entries.begin(), entries.end(), platform::ListTextLess);
         SendMessage(list, LB_RESETCONTENT, 0, 0L);
-        for (const std::string& entry : entries) SendMessage(list, LB_ADDSTRING, 0, entry.c_str());
+        for (const std::string& entry : entries) {
+            platform::NoteSystemName(here, entry);
+            SendMessage(list, LB_ADDSTRING, 0, entry.c_str());
+        }
     }
     if (staticPathId != 0) {
         const HWND pathControl = GetDlgItem(dialog, staticPathId);
@@ -55,5 +59,7 @@ BOOL DlgDirSelectEx(HWND dialog, char* buffer, int16_t bufferSize, int16_t listB
     const size_t copied = std::min(prefix.text.size(), static_cast<size_t>(bufferSize - 1));
     std::memcpy(buffer, prefix.text.data(), copied);
     buffer[copied] = '\0';
+    // The program shows it in the directory field.
+    if (!platform::IsAscii(buffer)) platform::NoteSystemName(platform::WorkingDirectoryPath(), buffer);
     return prefix.isDirectoryOrDrive ? TRUE : FALSE;
 }

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "platform/dialogs/dialog_input.h"
-#include "platform/qt/cp1252.h"
+#include "platform/qt/qt_window_text.h"
 #include "platform/qt/qt_control_widgets.h"
 #include "platform/qt/qt_window_backend.h"
 
@@ -91,7 +91,7 @@ void QtControlBackend::destroyControl(HWND control) {
 
 void QtControlBackend::setControlText(HWND control, std::string_view text) {
     QWidget* target = widget(control);
-    const QString decoded = DecodeCp1252(text);
+    const QString decoded = DecodeWindowText(text);
     if (auto* edit = As<QLineEdit>(target)) {
         const QSignalBlocker quiet(edit);
         edit->setText(decoded);
@@ -127,7 +127,7 @@ void QtControlBackend::resetList(HWND list) {
 void QtControlBackend::insertListEntry(HWND list, int index, std::string_view text) {
     if (auto* items = As<QListWidget>(widget(list))) {
         const QSignalBlocker quiet(items);
-        items->insertItem(index, DecodeCp1252(text));
+        items->insertItem(index, DecodeWindowText(text));
     }
 }
 

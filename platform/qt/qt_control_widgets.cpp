@@ -13,14 +13,14 @@
 #include <QStylePainter>
 
 #include "platform/dialogs/dialog_input.h"
-#include "platform/qt/cp1252.h"
 #include "platform/qt/qt_control_text.h"
+#include "platform/qt/qt_window_text.h"
 
 namespace platform::qt {
 namespace {
 
 QWidget* CreateEdit(HWND control, const ControlSpec& controlSpec, QWidget* panel) {
-    auto* edit = new QLineEdit(DecodeCp1252(controlSpec.text), panel);
+    auto* edit = new QLineEdit(DecodeWindowText(controlSpec.text), panel);
     edit->setFrame(true);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      [control](const QString& text) { ReportEditText(control, EncodeCp1252(text)); });
@@ -28,7 +28,7 @@ QWidget* CreateEdit(HWND control, const ControlSpec& controlSpec, QWidget* panel
 }
 
 QWidget* CreateStatic(const ControlSpec& controlSpec, QWidget* panel) {
-    auto* label = new QLabel(DecodeCp1252(controlSpec.text), panel);
+    auto* label = new QLabel(DecodeWindowText(controlSpec.text), panel);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment((controlSpec.centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     return label;
@@ -109,7 +109,7 @@ QWidget* CreatePushButton(HWND control, const ControlSpec& controlSpec, QWidget*
         button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCancelButton));
         break;
     case ButtonFace::Text:
-        button->setText(DecodeCp1252(controlSpec.text));
+        button->setText(DecodeWindowText(controlSpec.text));
         break;
     }
     // Enter is the dialog manager's; the default look only shows which button Enter presses.

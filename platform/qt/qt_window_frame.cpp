@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QWindow>
 
-#include "platform/qt/cp1252.h"
+#include "platform/qt/qt_window_text.h"
 #include "platform/qt/qt_window_icon.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
@@ -17,7 +17,7 @@ namespace {
 
 // Qt takes "[*]" in a title for its modified mark; "[*][*]" shows one "[*]" as it is.
 QString LiteralTitle(std::string_view title) {
-    QString text = DecodeCp1252(title);
+    QString text = DecodeWindowText(title);
     text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return text;
 }

@@ -27,7 +27,7 @@ public:
     ClientSize clientSize() const;
     // Shows the core's menu states again, and whether the frame may offer to close.
     void syncMenus();
-    // Single-byte text shown as Windows-1252, exactly as given.
+    // Single-byte text shown exactly as given: Windows-1252, with its file-system names in the system's encoding.
     void setLiteralTitle(std::string_view title);
     void showActivated();
     // A dialog frame's owner: the frame stays above it, and while the owner is disabled when the

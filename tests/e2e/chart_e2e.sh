@@ -5,6 +5,8 @@
 set -euo pipefail
 # shellcheck source=display_session.sh
 source "$(dirname "$0")/display_session.sh"
+# shellcheck source=viewer_input.sh
+source "$(dirname "$0")/viewer_input.sh"
 
 kinlook=$(realpath "$1")
 probe=$(realpath "$2")
@@ -75,8 +77,7 @@ banner=$(status_box)
 
 # 2. Hovering Project, Open... shows its help; closing the menu brings the banner back.
 read -r fx fy _ _ <<<"$frame"
-xdotool mousemove $((fx + 25)) $((fy + 9)) click 1
-sleep 0.3
+open_menu 25 || fail "the Project menu did not open"
 xdotool mousemove $((fx + 40)) $((fy + 32))
 expect_status changed "$banner" "help text of Open"
 # A click beside the menu, on no ancestor's band, closes it.
@@ -85,14 +86,12 @@ expect_status same "$banner" "banner after the menu closed"
 
 # 3. Generations, 6: the chart of 63 slots.
 # (GoTo and Generations share the mnemonic G: open the popup with a click, then its item's "6".)
-xdotool mousemove $((fx + 190)) $((fy + 9)) click 1
-sleep 0.3
+open_menu 190 || fail "the Generations menu did not open"
 xdotool key 6
 expect_chart 6
 
 # 4. Project, Exit ends the program with status 0.
-xdotool mousemove $((fx + 25)) $((fy + 9)) click 1
-sleep 0.3
+open_menu 25 || fail "the Project menu did not open for Exit"
 xdotool key e
 expect_exit_zero "Project, Exit"
 

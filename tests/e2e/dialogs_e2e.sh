@@ -30,10 +30,13 @@ wait_for_viewer_window || fail "the viewer's window did not come"
 read -r fx fy fw fh <<<"$frame"
 
 expect_gone() { window_gone "$1" || fail "$2"; }
-# Still there after a while: the key pressed in it did nothing.
+# Still there for 1 s (20 looks, 50 ms apart), far longer than a key takes to close a dialog: the
+# key pressed in it did nothing.
 expect_stays() {
-  sleep 0.4
-  xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || fail "$2"
+  for _ in $(seq 20); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || fail "$2"
+    sleep 0.05
+  done
 }
 dialog_origin() {
   window_geometry "$1"
@@ -51,12 +54,38 @@ chart_ink() {
   convert "$work/shot.png" -crop "$((fw - 40))x$((fh - 120))+$((fx + 20))+$((fy + 40))" +repage \
     -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
 }
+dialog_pixels() { import -window "$dialog" "$work/dialog.png" && convert "$work/dialog.png" -format '%#' info:; }
+# Double-clicks a row of the directory list and waits until the dialog shows the new listing.
 double_click_row() {  # $1: the row of the directory list
+  local before
+  before=$(dialog_pixels)
   xdotool mousemove $((dx + open_row_x)) $((dy + open_row_y + $1 * open_row_step)) click --repeat 2 --delay 80 1
-  sleep 0.4
+  for _ in $(seq 100); do
+    [ "$(dialog_pixels)" != "$before" ] && return 0
+    sleep 0.05
+  done
+  fail "the double click on row $1 changed nothing in the Open dialog"
+}
+# Waits until the chart's signature is no longer $1, and prints the new one.
+chart_changed_from() {
+  local now
+  for _ in $(seq 100); do
+    now=$(chart_signature)
+    [ "$now" != "$1" ] && { echo "$now"; return 0; }
+    sleep 0.05
+  done
+  fail "$2"
+}
+# The chart keeps the signature $1 for 1 s (10 looks): time enough for a repaint to have shown.
+expect_chart_stays() {
+  for _ in $(seq 10); do
+    [ "$(chart_signature)" = "$1" ] || fail "$2"
+    sleep 0.1
+  done
 }
 
 empty_ink=$(chart_ink)
+empty_chart=$(chart_signature)
 
 # 1. Project, Open: from tree/start, whose listing holds no database, OK stays disabled (Enter does
 #    nothing); the directory list reads [-/-] [-~-] [..] and then the subdirectories.
@@ -77,7 +106,7 @@ xdotool key Return
 expect_gone "$open_title" "Enter did not take the database directory"
 title="Kinlook - \\[$database\\]"
 [ -n "$(find_window "$title")" ] || fail "the title does not name $database"
-sleep 0.3
+chart_changed_from "$empty_chart" "the chart did not change after the Open" >/dev/null
 open_ink=$(chart_ink)
 awk -v a="$open_ink" -v b="$empty_ink" 'BEGIN { exit !(a > b + 0.002) }' || fail "the chart shows no names ($open_ink against $empty_ink)"
 rin1=$(chart_signature)
@@ -90,9 +119,7 @@ xdotool key r
 xdotool type --delay 50 12
 xdotool key Return
 expect_gone "$goto_title" "Enter did not take RIN 12"
-sleep 0.3
-rin12=$(chart_signature)
-[ "$rin12" != "$rin1" ] || fail "the chart did not change for RIN 12"
+rin12=$(chart_changed_from "$rin1" "the chart did not change for RIN 12")
 
 # 3. GoTo, RIN: 0, 65001 and an empty field leave OK disabled; Escape cancels and the chart stays.
 open_menu 80
@@ -108,8 +135,7 @@ xdotool key Return
 expect_stays "$goto_title" "Enter took RIN 65001"
 xdotool key Escape
 expect_gone "$goto_title" "Escape did not cancel the Go-to-RIN dialog"
-sleep 0.3
-[ "$(chart_signature)" = "$rin12" ] || fail "the chart changed after a cancelled Go-to-RIN"
+expect_chart_stays "$rin12" "the chart changed after a cancelled Go-to-RIN"
 
 # 4. Project, About: closes with its OK button, and with Escape.
 about_title="About..."

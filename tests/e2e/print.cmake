@@ -9,7 +9,7 @@ add_executable(print_service_proxy ${CMAKE_CURRENT_LIST_DIR}/print_service_proxy
 find_package(Threads REQUIRED)
 target_link_libraries(print_service_proxy PRIVATE Threads::Threads)
 
-foreach(mode pages no-printer silent-service stalled abort jobs)
+foreach(mode pages no-printer silent-service stalled stalled-wm abort jobs)
   add_test(NAME e2e_print_${mode}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/print_e2e.sh ${mode} $<TARGET_FILE:kinlook>
                    $<TARGET_FILE:kinlook-export> $<TARGET_FILE_DIR:print_page_check>

@@ -20,7 +20,10 @@
 #                   over. While it is stalled the main window takes no input; the Cancel button,
 #                   Enter and Escape each end the printing dialog at once and leave the window
 #                   usable; after the service resumes the job is cancelled there and nothing is
-#                   printed.
+#                   printed; also when the service stalled before it answered the job's creation,
+#                   so that it makes the job only on waking.
+#   stalled-wm      As stalled, under a window manager (openbox): the printing dialog is owned by
+#                   the disabled main window and stays above it after a click on it; Escape ends it.
 #   abort           Jobs whose abort procedure says stop at its first call, its second, and so on,
 #                   until one completes: every abandoned page end fails, every abandoned job that
 #                   reached the service is cancelled there, and only the completed one is printed.
@@ -43,6 +46,8 @@ sample=$(realpath "$5")
 source "$(dirname "$0")/display_session.sh"
 # shellcheck source=viewer_input.sh
 source "$(dirname "$0")/viewer_input.sh"
+# shellcheck source=wm_session.sh
+source "$(dirname "$0")/wm_session.sh"
 # shellcheck source=cups_service.sh
 source "$(dirname "$0")/cups_service.sh"
 
@@ -260,14 +265,16 @@ print_on_silent_service() {
   stop_proxy
 }
 
-# Cancels the job by HOW (button, Return, Escape) while the service is stalled halfway through it.
+# Cancels the job by HOW (button, Return, Escape) while the service is stalled at the request that
+# carries MARKER: "last-document" (the job exists, its page is being handed over) or "job-name" (the
+# service has not yet answered the job's creation).
 cancel_while_stalled() {
-  local how=$1 dialog
+  local how=$1 marker=$2 dialog
   start_print_service A4 yes "" || fail "the print service did not start"
   print_server=$CUPS_SERVER
   write_get_jobs_test
   rm -f "$work/stalled"
-  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled"
+  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" "$marker"
   # The viewer reaches the service through the proxy; the test's own clients reach it directly.
   export CUPS_SERVER=127.0.0.1:$proxy_port
   start_viewer
@@ -278,6 +285,12 @@ cancel_while_stalled() {
   dialog=$(find_window "Pedigree Print")
   [ -n "$dialog" ] || fail "no printing dialog while the service is stalled ($how)"
   expect_no_input "while the job runs ($how)"
+  if [ -n "${wm_pid:-}" ]; then
+    owned_dialog "$dialog" "$window" || fail "the printing dialog is not owned by the main window"
+    read -r _ _ top _ <<<"$(frame_extents "$window")"
+    xdotool mousemove $((fx + 300)) $((fy - top / 2)) click 1
+    stays_above "$dialog" "$window" || fail "the printing dialog, after a click on the main window's title bar"
+  fi
   case "$how" in
     button)
       # The Cancel button: 53, 33, 32 x 20 of the dialog's 139 x 59 units.
@@ -297,8 +310,8 @@ cancel_while_stalled() {
   [ -n "$gone" ] || fail "the printing dialog stayed after $how while the service is stalled"
   expect_window_usable "$how while the service is stalled"
   resume_print_service
-  wait_for_print_queue_empty || fail "the job stayed on the service after $how"
   local states
+  wait_for_print_queue_empty || fail "the job stayed on the service after $how"
   states=$(job_states)
   [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = canceled ] ||
     fail "the job is not cancelled on the service after $how: $states"
@@ -414,7 +427,12 @@ case "$mode" in
     print_on_silent_service
     ;;
   stalled)
-    for how in button Return Escape; do cancel_while_stalled "$how"; done
+    for how in button Return Escape; do cancel_while_stalled "$how" last-document; done
+    cancel_while_stalled Escape job-name
+    ;;
+  stalled-wm)
+    begin_wm_session || fail "no window manager could be started"
+    cancel_while_stalled Escape last-document
     ;;
   abort)
     abandon_at_each_call

@@ -1,10 +1,10 @@
 // A stand-in in front of the print service, on 127.0.0.1 only, for the printing tests.
 //
-//   print_service_proxy PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE
-//       Relays every connection to 127.0.0.1:UPSTREAM_PORT. The first time a client sends a job's
-//       document (an IPP request with "last-document"), it stops the service (SIGSTOP to
-//       SERVICE_PID) before relaying it and creates STALL_FILE: the service stalls after the
-//       job was created, while its page is handed over.
+//   print_service_proxy PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER
+//       Relays every connection to 127.0.0.1:UPSTREAM_PORT. The first time a client sends MARKER
+//       (an attribute name such as "last-document", which only a job's document carries, or
+//       "job-name", which only the job's creation carries), it stops the service (SIGSTOP to
+//       SERVICE_PID) before relaying it and creates STALL_FILE: the service stalls at that request.
 //   print_service_proxy PORT_FILE silent
 //       Accepts connections and never answers; prints "closed" when a client closes its connection.
 //
@@ -60,10 +60,10 @@ struct Sockets {
 };
 
 // Copies from one socket to the other; the client's side watches for a job's document.
-void Relay(std::shared_ptr<Sockets> sockets, bool fromClient, pid_t service, std::string stallFile) {
+void Relay(std::shared_ptr<Sockets> sockets, bool fromClient, pid_t service, std::string stallFile,
+           std::string marker) {
     const int from = fromClient ? sockets->client : sockets->upstream;
     const int to = fromClient ? sockets->upstream : sockets->client;
-    constexpr std::string_view kDocument = "last-document";
     std::string tail;
     std::vector<char> buffer(65536);
     for (;;) {
@@ -71,11 +71,11 @@ void Relay(std::shared_ptr<Sockets> sockets, bool fromClient, pid_t service, std
         if (n <= 0) break;
         if (fromClient && !stalled) {
             tail.append(buffer.data(), static_cast<size_t>(n));
-            if (tail.find(kDocument) != std::string::npos && !stalled.exchange(true)) {
+            if (tail.find(marker) != std::string::npos && !stalled.exchange(true)) {
                 kill(service, SIGSTOP);
                 std::ofstream(stallFile).put('\n');
             }
-            if (tail.size() > kDocument.size()) tail.erase(0, tail.size() - kDocument.size());
+            if (tail.size() > marker.size()) tail.erase(0, tail.size() - marker.size());
         }
         if (!WriteAll(to, buffer.data(), static_cast<size_t>(n))) break;
     }
@@ -96,10 +96,10 @@ void Ignore(int client) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool relay = argc == 6 && std::string(argv[2]) == "relay";
+    const bool relay = argc == 7 && std::string(argv[2]) == "relay";
     const bool silent = argc == 3 && std::string(argv[2]) == "silent";
     if (!relay && !silent) {
-        std::fprintf(stderr, "usage: %s PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE | PORT_FILE silent\n",
+        std::fprintf(stderr, "usage: %s PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER | PORT_FILE silent\n",
                      argv[0]);
         return 2;
     }
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         }
         const pid_t pid = static_cast<pid_t>(std::atoi(argv[4]));
         const std::shared_ptr<Sockets> sockets(new Sockets{client, upstream});
-        std::thread(Relay, sockets, true, pid, std::string(argv[5])).detach();
-        std::thread(Relay, sockets, false, pid, std::string()).detach();
+        std::thread(Relay, sockets, true, pid, std::string(argv[5]), std::string(argv[6])).detach();
+        std::thread(Relay, sockets, false, pid, std::string(), std::string()).detach();
     }
 }

@@ -128,7 +128,9 @@ case $mode in
     "$probe" destroy "$window" || fail "the window could not be destroyed"
     wait_for_end
     [ "$status" -eq 0 ] || fail "the viewer ended with status $status, not 0 as on Project, Exit"
-    [ ! -s "$work/viewer.log" ] || fail "the viewer wrote to standard error"
+    # Qt may still have drawn on the window the other client destroyed: the server's errors for it
+    # are all it may say.
+    ! grep -v "^qt.qpa.xcb: QXcbConnection: XCB error" "$work/viewer.log" || fail "the viewer wrote to standard error"
     ;;
   no-display)
     work=$(mktemp -d)
@@ -156,7 +158,12 @@ EOF
     begin_private_display || fail "no display could be started"
     (cd "$sample" && exec "$kinlook" <&- >&- 2>&-) &
     viewer_pid=$!
-    wait_for_viewer_window || fail "the viewer's window did not come"
+    if ! wait_for_viewer_window; then
+      status=0
+      wait "$viewer_pid" || status=$?
+      viewer_pid=""
+      fail "the viewer's window did not come (it ended with status $status)"
+    fi
     read -r fx fy _ _ <<<"$frame"
     open_sample
     for fd in 0 1 2; do

@@ -27,36 +27,14 @@ eval "$("$layout")"
 viewer_pid=$!
 wait_for_viewer_window || fail "the viewer's window did not come"
 read -r fx fy fw fh <<<"$frame"
-main_id=$(printf '0x%x' "$window")
 read -r _ _ main_top _ <<<"$(frame_extents "$window")"
-
-# Position of $1 in the window manager's stacking order, bottom first; empty when not listed.
-stacking_index() {
-  xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' |
-    grep -n -x "$1" | cut -d: -f1
-}
-
-# The dialog stays above the main window and shown for 1 s (20 looks, 50 ms apart): time enough
-# for a window manager to have raised the main window over it.
-expect_stays_above() {
-  local dialog_id=$1 what=$2 d m
-  for _ in $(seq 20); do
-    d=$(stacking_index "$dialog_id")
-    m=$(stacking_index "$main_id")
-    [ -n "$d" ] && [ -n "$m" ] && [ "$d" -gt "$m" ] || fail "$what: the main window came over the dialog"
-    xwininfo -id "$dialog_id" | grep -q 'IsViewable' || fail "$what: the dialog is no longer shown"
-    sleep 0.05
-  done
-}
 
 menu_rows=""  # the main window's menu bar height, the same for every dialog
 check_owned_dialog() {  # $1 title, $2 its template position x, $3 y
-  local title=$1 at_x=$2 at_y=$3 dialog dialog_id left top
+  local title=$1 at_x=$2 at_y=$3 dialog left top
   dialog=$(find_window "$title")
   [ -n "$dialog" ] || fail "$title did not show"
-  dialog_id=$(printf '0x%x' "$dialog")
-  xprop -id "$dialog" WM_TRANSIENT_FOR | grep -q "# $main_id\$" || fail "$title is not transient for the main window"
-  xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "$title is not modal"
+  owned_dialog "$dialog" "$window" || fail "$title is not owned by the main window"
 
   # The outer frame's corner, from the main window's client area (below its menu bar).
   window_geometry "$dialog"
@@ -69,15 +47,15 @@ check_owned_dialog() {  # $1 title, $2 its template position x, $3 y
 
   # Clicks on the disabled main window's title bar and on its chart.
   xdotool mousemove $((fx + fw - 120)) $((fy - main_top / 2)) click 1
-  expect_stays_above "$dialog_id" "$title, click on the main window's title bar"
+  stays_above "$dialog" "$window" || fail "$title, click on the main window's title bar"
   xdotool mousemove $((fx + 20)) $((fy + fh - 60)) click 1
-  expect_stays_above "$dialog_id" "$title, click on the main window's chart"
+  stays_above "$dialog" "$window" || fail "$title, click on the main window's chart"
   # The window manager's close on the main window is ignored while the dialog is up.
   "$probe" close "$window"
-  expect_stays_above "$dialog_id" "$title, close asked of the main window"
+  stays_above "$dialog" "$window" || fail "$title, close asked of the main window"
   kill -0 "$viewer_pid" 2>/dev/null || fail "closing the main window under $title ended the viewer"
-  [ "$(xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$dialog_id" ] ||
-    fail "$title does not have the focus after the clicks on the main window ($(xprop -root -notype _NET_ACTIVE_WINDOW), main $main_id, dialog $dialog_id)"
+  [ "$(xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(hex_id "$dialog")" ] ||
+    fail "$title does not have the focus after the clicks on the main window"
 }
 
 # 1. Project, About: closes with Escape.

@@ -16,3 +16,9 @@ add_test(NAME e2e_wm_command_line
                  ${PROJECT_SOURCE_DIR}/examples/sample ${PROJECT_VERSION})
 set_tests_properties(e2e_wm_command_line PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE
                      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+
+add_test(NAME e2e_wm_names
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/wm_names_e2e.sh $<TARGET_FILE:kinlook> $<TARGET_FILE:dialogs_layout>
+                 ${PROJECT_SOURCE_DIR}/examples/sample)
+set_tests_properties(e2e_wm_names PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE
+                     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")

@@ -4,6 +4,10 @@
 # with a configuration of its own in $work, and succeeds once it manages windows; it is stopped at
 # exit together with the display. Fails when no window manager comes within 10 s.
 # frame_extents WINDOW: prints "LEFT RIGHT TOP BOTTOM", the window manager's border around WINDOW.
+# owned_dialog DIALOG OWNER: succeeds when DIALOG is transient for OWNER and modal; else says why.
+# stays_above DIALOG OWNER: succeeds when DIALOG stays shown above OWNER in the window manager's
+#   stacking order for 1 s (20 looks, 50 ms apart: time enough for a window manager to have raised
+#   the owner over it); else says what happened. Window ids in decimal, as xdotool prints them.
 
 stop_wm_session() {
   if [ -n "${wm_pid:-}" ]; then
@@ -58,4 +62,30 @@ EOF
 
 frame_extents() {
   xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ','
+}
+
+hex_id() { printf '0x%x' "$1"; }
+
+# Position of window $1 (hex id) in the stacking order, bottom first; empty when not listed.
+stacking_index() {
+  xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' |
+    grep -n -x "$1" | cut -d: -f1
+}
+
+owned_dialog() {
+  xprop -id "$1" WM_TRANSIENT_FOR | grep -q "# $(hex_id "$2")\$" || { echo "not transient for its owner" >&2; return 1; }
+  xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || { echo "not modal" >&2; return 1; }
+}
+
+stays_above() {
+  local dialog owner d o
+  dialog=$(hex_id "$1")
+  owner=$(hex_id "$2")
+  for _ in $(seq 20); do
+    d=$(stacking_index "$dialog")
+    o=$(stacking_index "$owner")
+    [ -n "$d" ] && [ -n "$o" ] && [ "$d" -gt "$o" ] || { echo "the owner came over the dialog" >&2; return 1; }
+    xwininfo -id "$1" | grep -q IsViewable || { echo "the dialog is no longer shown" >&2; return 1; }
+    sleep 0.05
+  done
 }

@@ -29,15 +29,24 @@ while read -r path; do
   [ -d "$path" ] || [ ! -e "$path" ] || realpath "$path"
 done <"$work/listed" | LC_ALL=C sort -u >"$work/test-only-files"
 
-# configure ON|OFF: the real paths of the test-only files that CMake itself touched while configuring
-# (its own look-ups; not those of the compiler or pkg-config it starts, which read whole folders).
+# configure ON|OFF: the real paths of the test-only files that the configure looked for: those CMake
+# itself touched, and the .pc files of the modules it asked pkg-config for (pkg-config itself, like
+# the compiler, reads whole folders, so what those touch says nothing).
 configure() {
-  local testing=$1 build="$work/build-$1"
-  strace -qq -e trace=%file -o "$work/trace-$testing" \
+  local testing=$1 build="$work/build-$1" trace="$work/trace-$1"
+  strace -f -qq -s 1024 -e trace=%file -o "$trace" \
     cmake -S "$source" -B "$build" -DBUILD_TESTING="$testing" -DCMAKE_CXX_COMPILER="$compiler" \
       >"$work/configure-$testing.log" 2>&1 || { cat "$work/configure-$testing.log" >&2; fail "configure with BUILD_TESTING=$testing failed"; }
-  sed -n 's/^[a-z0-9_]*([^"]*"\([^"]*\)".*/\1/p' "$work/trace-$testing" | LC_ALL=C sort -u |
-    while read -r path; do if [ -e "$path" ]; then realpath "$path"; fi; done | LC_ALL=C sort -u |
+  local cmake_pid
+  cmake_pid=$(head -n 1 "$trace" | cut -d' ' -f1)
+  {
+    sed -n "s/^$cmake_pid *[a-z0-9_]*([^\"]*\"\([^\"]*\)\".*/\1/p" "$trace"
+    grep -E '^[0-9]+ +execve\("[^"]*/pkg-config", \[' "$trace" | sed 's/^[^[]*\[\([^]]*\)\].*/\1/' | tr ',' '\n' |
+      sed -n 's/^ *"\([^"-][^" ]*\).*/\1/p' | grep -v '/pkg-config$' | LC_ALL=C sort -u |
+      while read -r module; do
+        for dir in $(pkg-config --variable pc_path pkg-config | tr ':' ' '); do echo "$dir/$module.pc"; done
+      done
+  } | LC_ALL=C sort -u | while read -r path; do if [ -e "$path" ]; then realpath "$path"; fi; done | LC_ALL=C sort -u |
     LC_ALL=C comm -12 - "$work/test-only-files"
 }
 

@@ -4,22 +4,29 @@
 
 #include <array>
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
 // The code page's own converter, opened once for the process.
 class Windows1252ToUtf8 {
 public:
-    Windows1252ToUtf8() : cd_(iconv_open("UTF-8", "WINDOWS-1252")) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no Windows-1252 converter");
+    Windows1252ToUtf8() : cd_(iconv_open("UTF-8", "WINDOWS-1252")) {}
+    ~Windows1252ToUtf8() {
+        if (ready()) iconv_close(cd_);
     }
-    ~Windows1252ToUtf8() { iconv_close(cd_); }
+    bool ready() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     Windows1252ToUtf8(const Windows1252ToUtf8&) = delete;
     Windows1252ToUtf8& operator=(const Windows1252ToUtf8&) = delete;
 
-    // text holds no byte the code page leaves undefined, so every byte converts.
+    // text holds no byte the code page leaves undefined, so every byte converts. Without the
+    // converter (GedcomTextReady says so first) only ASCII passes.
     std::string Convert(std::string_view text) {
+        if (!ready()) {
+            std::string ascii(text);
+            for (char& c : ascii)
+                if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+            return ascii;
+        }
         // One byte gives at most three in UTF-8.
         std::array<char, 3 * 256> out;
         std::string result;
@@ -53,10 +60,17 @@ constexpr const char* kModifiers[] = {"BEF ", "ABT ", "", "AFT "};
 constexpr uint16_t kLastMonth = 12;
 constexpr uint16_t kLastStatus = 24;
 
+Windows1252ToUtf8& Converter() {
+    static Windows1252ToUtf8 converter;
+    return converter;
+}
+
 }  // namespace
 
+bool GedcomTextReady() { return Converter().ready(); }
+
 std::string GedcomText(std::string_view windows1252) {
-    static Windows1252ToUtf8 converter;
+    Windows1252ToUtf8& converter = Converter();
     std::string cleaned(windows1252);
     for (char& c : cleaned)
         if (IsControlOrUndefined(static_cast<unsigned char>(c))) c = ' ';

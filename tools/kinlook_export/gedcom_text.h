@@ -9,6 +9,8 @@
 // A Windows-1252 text as UTF-8, each control byte (and each byte the code page leaves undefined)
 // as a blank, each "@" doubled as GEDCOM asks.
 std::string GedcomText(std::string_view windows1252);
+// False when the system has no Windows-1252 converter (iconv), and GedcomText cannot convert.
+bool GedcomTextReady();
 
 // The DATE value of a date: "BEF 12 MAR 1850", "MAR 1850", "ABT 1850"; a date GEDCOM cannot hold
 // (a status, a day or month without a year, a day without a month) as a phrase: "(STILLBORN)",

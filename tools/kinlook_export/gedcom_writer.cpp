@@ -3,6 +3,7 @@
 // as they are written.
 #include "tools/kinlook_export/gedcom_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -32,8 +33,10 @@ public:
             const std::string value =
                 GedcomText({reinterpret_cast<const char*>(text), strnlen(reinterpret_cast<const char*>(text),
                                                                          NAME2_TEXT_LENGTH)});
-            entries_[k].length = static_cast<uint8_t>(value.size());
-            std::memcpy(entries_[k].bytes, value.data(), value.size());
+            // Never more than three bytes a character; the bound only keeps the copy inside its entry.
+            const size_t length = std::min(value.size(), kLongestValue);
+            entries_[k].length = static_cast<uint8_t>(length);
+            std::memcpy(entries_[k].bytes, value.data(), length);
         }
     }
     std::string_view operator[](uint16_t index) const { return {entries_[index].bytes, entries_[index].length}; }

@@ -1,10 +1,12 @@
 // DlgDirList and DlgDirSelectEx in a dialog: the list, the path control, the working directory.
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/drives.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/system_names.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
@@ -156,4 +158,55 @@ TEST_F(DirListTest, AFileOrNoSelectionIsNoDirectory) {
     Select("marr2");
     EXPECT_FALSE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId));
     EXPECT_STREQ(buffer, "marr2.dat");
+}
+
+// Which texts are file-system names: what the listing read or made, and the working directory's path
+// wherever a text holds it; the program's and the database's own texts never.
+TEST_F(DirListTest, TheListingsNamesAndTheWorkingDirectoryAreMarkedAsSystemNames) {
+    const std::string utf8 = "M\xC3\xBCller Stammbaum";  // valid UTF-8
+    const std::string latin = "M\xFCller";                 // a Windows-1252 byte: not UTF-8
+    tree.dir("db/" + utf8);
+    tree.dir("db/" + latin);
+    WorkingDirectoryScope here(tree.path() / "db");
+    char pathSpec[16] = "*.DAT";
+    DlgDirList(dialog, pathSpec, kListId, kEditId, kDirectoriesAndDrives);
+    const std::string dbPath = (tree.path() / "db").string();
+
+    struct Case {
+        std::string text;
+        std::vector<std::pair<size_t, size_t>> spans;  // begin, size
+    };
+    const std::vector<Case> cases = {
+        {"[" + utf8 + "]", {{0, utf8.size() + 2}}},
+        {"[" + latin + "]", {{0, latin.size() + 2}}},
+        {"[alpha]", {}},                      // ASCII reads the same either way
+        {"Caf\xE9", {}},                      // a database's text
+        {"[M\xC3\xBCller]", {}},              // no such entry
+        {"Caf\xE9 - [" + dbPath + "]", {}},  // an ASCII working directory needs no mark
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<size_t, size_t>> spans;
+        for (const platform::TextSpan& span : platform::SystemNameSpans(c.text)) spans.emplace_back(span.begin, span.size);
+        EXPECT_EQ(spans, c.spans) << c.text;
+    }
+
+    // A selected entry's prefix, which the program puts into the field, is one too.
+    Select(("[" + utf8 + "]").c_str());
+    char buffer[64];
+    ASSERT_TRUE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId));
+    EXPECT_EQ(platform::SystemNameSpans(buffer).size(), 1u);
+
+    // Moved into the UTF-8 directory, its path is marked wherever a text holds it; the names of the
+    // listing before are forgotten with the new listing.
+    char into[64];
+    std::snprintf(into, sizeof into, "%s/*.DAT", utf8.c_str());
+    ASSERT_TRUE(DlgDirList(dialog, into, kListId, kEditId, kDirectoriesAndDrives));
+    const std::string deep = dbPath + "/" + utf8;
+    EXPECT_EQ(PathField(), deep);
+    const std::vector<platform::TextSpan> inTitle = platform::SystemNameSpans("Caf\xE9 - [" + deep + "] " + deep);
+    ASSERT_EQ(inTitle.size(), 2u);
+    EXPECT_EQ(inTitle[0].begin, 8u);
+    EXPECT_EQ(inTitle[0].size, deep.size());
+    EXPECT_EQ(inTitle[1].begin, 10 + deep.size());
+    EXPECT_TRUE(platform::SystemNameSpans("[" + latin + "]").empty());
 }

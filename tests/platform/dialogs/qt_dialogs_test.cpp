@@ -2,6 +2,8 @@
 // reaching the dialog procedure.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include "platform/qt/install.h"
 #include "platform/qt/qt_control_backend.h"
 #include "platform/qt/qt_window_backend.h"
+#include "platform/qt/qt_window_frame.h"
+#include "platform/qt/qt_window_text.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
@@ -29,6 +33,8 @@
 #include "tests/platform/dialogs/test_templates.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/qt_backend_test.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/working_directory_scope.h"
 
 namespace {
 
@@ -304,6 +310,76 @@ TEST_F(QtDialogTest, TabShowsTheFocusOnAButtonAndTheButtonEnterPressesLooksLikeT
         EXPECT_EQ(FocusMarkPixels(*step.other), 0) << step.other->text().toStdString();
     }
     DestroyWindow(dialog);
+}
+
+}  // namespace
+
+namespace {
+
+// File-system names in the system's encoding beside Windows-1252 texts: a UTF-8 folder, a folder
+// whose name is not UTF-8, in the directory list, the field and the window title.
+TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows1252) {
+    const std::string utf8 = "M\xC3\xBCller Stammbaum";
+    const std::string latin = "M\xFCller";
+    TempDir tree;
+    tree.dir(utf8);
+    tree.dir(latin);
+    WorkingDirectoryScope here(tree.path());
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    char pathSpec[32] = "*.DAT";
+    ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY));
+    auto* list = Control<QListWidget>(dialog, kListId);
+    auto* field = Control<QLineEdit>(dialog, kEditId);
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row) entries << list->item(row)->text();
+    EXPECT_TRUE(entries.contains(QString::fromUtf8("[M\u00fcller Stammbaum]"))) << entries.join(' ').toStdString();
+    EXPECT_TRUE(entries.contains(QString::fromUtf8("[M\u00fcller]"))) << entries.join(' ').toStdString();
+
+    // A single click shows the selected folder in the field, as the Open dialog does.
+    SendMessage(GetDlgItem(dialog, kListId), LB_SELECTSTRING, static_cast<WPARAM>(-1), ("[" + utf8).c_str());
+    char selected[64];
+    ASSERT_TRUE(DlgDirSelectEx(dialog, selected, sizeof selected, kListId));
+    SendMessage(GetDlgItem(dialog, kEditId), WM_SETTEXT, 0, selected);
+    EXPECT_EQ(field->text(), QString::fromUtf8("M\u00fcller Stammbaum/"));
+
+    const QString root = QString::fromStdString(tree.path().string());
+    struct Case {
+        std::string folder;
+        QString shown;
+    };
+    for (const Case& c : {Case{utf8, QString::fromUtf8("M\u00fcller Stammbaum")}, Case{latin, QString::fromUtf8("M\u00fcller")}}) {
+        char into[64];
+        std::snprintf(into, sizeof into, "%s/*.DAT", c.folder.c_str());
+        ASSERT_TRUE(DlgDirList(dialog, into, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY)) << c.folder;
+        EXPECT_EQ(field->text(), root + "/" + c.shown);
+        // The program's own text beside the path keeps its Windows-1252 byte.
+        const std::string title = "Caf\xE9 - [" + (tree.path() / c.folder).string() + "]";
+        SetWindowText(owner, title.c_str());
+        EXPECT_EQ(platform::qt::FrameOf(owner)->windowTitle(), QString::fromUtf8("Caf\u00e9 - [") + root + "/" + c.shown + "]");
+        char back[8] = "../*.*";
+        ASSERT_TRUE(DlgDirList(dialog, back, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY));
+    }
+    DestroyWindow(dialog);
+}
+
+TEST(SystemNameTest, AWholeValidUtf8NameIsUtf8AndAnyOtherByteByByteWindows1252) {
+    struct Case {
+        const char* bytes;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"M\xC3\xBCller", QString::fromUtf8("M\u00fcller")},
+        {"M\xFCller", QString::fromUtf8("M\u00fcller")},
+        {"\xC3\xBC\xFC", QString::fromUtf8("\u00c3\u00bc\u00fc")},  // one bad byte: all of it Windows-1252
+        {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},             // an overlong form is no UTF-8
+        {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")},   // nor a surrogate
+        {"\xEF\xBB\xBFname", QChar(0xFEFF) + QStringLiteral("name")},  // a leading byte order mark stays
+        {"\x80", QString::fromUtf8("\u20ac")},
+        {"", QString()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::qt::DecodeSystemName(c.bytes), c.shown) << c.bytes;
+    // Outside a name, text is Windows-1252 even where it would be valid UTF-8.
+    EXPECT_EQ(platform::qt::DecodeWindowText("\xC3\xBC"), QString::fromUtf8("\u00c3\u00bc"));
 }
 
 }  // namespace
