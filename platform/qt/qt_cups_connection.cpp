@@ -23,6 +23,11 @@ CupsConnection::CupsConnection(http_t* http, KeepWaiting keepWaiting)
 
 CupsConnection::~CupsConnection() { httpClose(http_); }
 
+void CupsConnection::setKeepWaiting(KeepWaiting keepWaiting) {
+    keepWaiting_ = std::move(keepWaiting);
+    gaveUp_ = false;
+}
+
 bool CupsConnection::send(ipp_t* request, const char* resource, bool documentFollows) {
     httpClearFields(http_);
     httpSetField(http_, HTTP_FIELD_CONTENT_TYPE, "application/ipp");

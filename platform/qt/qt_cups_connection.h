@@ -32,6 +32,8 @@ public:
     std::unique_ptr<ipp_t, void (*)(ipp_t*)> answer(const char* resource);
     // True once a wait ended because keepWaiting said no.
     bool gaveUp() const { return gaveUp_; }
+    // A new rule for the waits to come; a request given up on can still be answered after it.
+    void setKeepWaiting(KeepWaiting keepWaiting);
 
 private:
     CupsConnection(http_t* http, KeepWaiting keepWaiting);

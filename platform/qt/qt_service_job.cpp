@@ -6,28 +6,13 @@
 #include <string>
 
 #include "platform/qt/cp1252.h"
+#include "platform/qt/qt_late_cancel.h"
+#include "platform/qt/qt_service_requests.h"
 #include "platform/win_types.h"
 
 namespace platform::qt {
 namespace {
 constexpr qsizetype kPieceBytes = 4096;
-// A cancel is sent at once; a silent service gets no more than its first silence to answer it.
-constexpr std::chrono::milliseconds kCancelLimit{0};
-
-using IppPtr = std::unique_ptr<ipp_t, void (*)(ipp_t*)>;
-
-std::string Resource(const std::string& printer) { return "/printers/" + printer; }
-
-// A request about a job on the printer, from this user.
-IppPtr JobRequest(ipp_op_t operation, const std::string& printer) {
-    IppPtr request(ippNewRequest(operation), &ippDelete);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     printer.c_str());
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    return request;
-}
 }  // namespace
 
 QtServiceJob::QtServiceJob(std::string printer, const Paper& paper)
@@ -88,7 +73,7 @@ bool QtServiceJob::goOn() {
 bool QtServiceJob::send(const QByteArray& pdf) {
     connection_ = CupsConnection::Open([this] { return goOn(); });
     if (!connection_) return false;
-    const std::string resource = Resource(printer_);
+    const std::string resource = PrinterResource(printer_);
     const std::string title = document_.title().toStdString();
 
     const IppPtr create = JobRequest(IPP_OP_CREATE_JOB, printer_);
@@ -96,6 +81,7 @@ bool QtServiceJob::send(const QByteArray& pdf) {
     if (!connection_->send(create.get(), resource.c_str(), false)) return false;
     const auto created = connection_->answer(resource.c_str());
     jobId_ = created ? ippGetInteger(ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
+    creationUnanswered_ = !created && connection_->gaveUp();
     if (jobId_ <= 0 || !goOn()) return false;
 
     const IppPtr document = JobRequest(IPP_OP_SEND_DOCUMENT, printer_);
@@ -115,17 +101,17 @@ bool QtServiceJob::send(const QByteArray& pdf) {
 }
 
 // Drops the half-sent document with its connection, then cancels the job on a connection of its own.
+// A job whose creation is still unanswered is cancelled once the service names it.
 void QtServiceJob::cancel() {
-    connection_.reset();
     if (jobId_ > 0) {
-        if (const auto canceller = CupsConnection::Open(WaitAtMost(kCancelLimit))) {
-            const std::string resource = Resource(printer_);
-            const IppPtr cancel = JobRequest(IPP_OP_CANCEL_JOB, printer_);
-            ippAddInteger(cancel.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
-            if (canceller->send(cancel.get(), resource.c_str(), false)) canceller->answer(resource.c_str());
-        }
+        connection_.reset();
+        CancelServiceJob(printer_, jobId_);
+    } else if (creationUnanswered_) {
+        CancelOnceCreated(std::move(connection_), printer_);
     }
+    connection_.reset();
     jobId_ = 0;
+    creationUnanswered_ = false;
 }
 
 }  // namespace platform::qt

@@ -45,6 +45,7 @@ private:
     bool abandoned_ = false;
     std::unique_ptr<CupsConnection> connection_;
     int jobId_ = 0;
+    bool creationUnanswered_ = false;  // the job's creation was given up on before the service answered
 };
 
 }  // namespace platform::qt

@@ -20,8 +20,8 @@
 #                   over. While it is stalled the main window takes no input; the Cancel button,
 #                   Enter and Escape each end the printing dialog at once and leave the window
 #                   usable; after the service resumes the job is cancelled there and nothing is
-#                   printed. Stopped before it answered the job's creation, the service makes the
-#                   job on waking, but the job never gets its page.
+#                   printed; also when the service stalled before it answered the job's creation,
+#                   so that it makes the job only on waking.
 #   stalled-wm      As stalled, under a window manager (openbox): the printing dialog is owned by
 #                   the disabled main window and stays above it after a click on it; Escape ends it.
 #   abort           Jobs whose abort procedure says stop at its first call, its second, and so on,
@@ -311,23 +311,10 @@ cancel_while_stalled() {
   expect_window_usable "$how while the service is stalled"
   resume_print_service
   local states
-  if [ "$marker" = job-name ]; then
-    # The job is made once the service wakes up, but it never gets its document.
-    for _ in $(seq 200); do
-      grep -q 'Queued on "PDF"' "$print_service/log/error_log" && break
-      sleep 0.05
-    done
-    grep -q 'Queued on "PDF"' "$print_service/log/error_log" || fail "the service never made the job"
-    states=$(job_states)
-    [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = pending-held ] ||
-      fail "the job created after $how does not wait for a document: $states"
-    grep -q 'Send-Document' "$print_service/log/access_log" && fail "the job got its document after $how"
-  else
-    wait_for_print_queue_empty || fail "the job stayed on the service after $how"
-    states=$(job_states)
-    [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = canceled ] ||
-      fail "the job is not cancelled on the service after $how: $states"
-  fi
+  wait_for_print_queue_empty || fail "the job stayed on the service after $how"
+  states=$(job_states)
+  [ "$(grep -c . <<<"$states")" -eq 1 ] && [ "$(awk '{ print $2 }' <<<"$states")" = canceled ] ||
+    fail "the job is not cancelled on the service after $how: $states"
   [ "$(printed_pdfs)" -eq 0 ] || fail "the job was printed after $how"
   exit_viewer
   stop_proxy

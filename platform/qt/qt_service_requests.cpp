@@ -1,0 +1,30 @@
+#include "platform/qt/qt_service_requests.h"
+
+#include <chrono>
+
+#include "platform/qt/qt_cups_connection.h"
+
+namespace platform::qt {
+
+std::string PrinterResource(const std::string& printer) { return "/printers/" + printer; }
+
+IppPtr JobRequest(ipp_op_t operation, const std::string& printer) {
+    IppPtr request(ippNewRequest(operation), &ippDelete);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     printer.c_str());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+void CancelServiceJob(const std::string& printer, int jobId) {
+    const auto connection = CupsConnection::Open(WaitAtMost(std::chrono::milliseconds(0)));
+    if (!connection) return;
+    const std::string resource = PrinterResource(printer);
+    const IppPtr cancel = JobRequest(IPP_OP_CANCEL_JOB, printer);
+    ippAddInteger(cancel.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    if (connection->send(cancel.get(), resource.c_str(), false)) connection->answer(resource.c_str());
+}
+
+}  // namespace platform::qt

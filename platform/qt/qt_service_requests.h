@@ -1,0 +1,23 @@
+// The requests a print job makes of the print service about itself.
+#pragma once
+
+#include <cups/cups.h>
+
+#include <memory>
+#include <string>
+
+namespace platform::qt {
+
+using IppPtr = std::unique_ptr<ipp_t, void (*)(ipp_t*)>;
+
+// Where the printer's requests go.
+std::string PrinterResource(const std::string& printer);
+
+// A request about a job on the printer, from this user.
+IppPtr JobRequest(ipp_op_t operation, const std::string& printer);
+
+// Sends the cancel of the job on a connection of its own; a silent service gets no more than its
+// first silence to answer it.
+void CancelServiceJob(const std::string& printer, int jobId);
+
+}  // namespace platform::qt
