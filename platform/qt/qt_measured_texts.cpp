@@ -22,8 +22,10 @@ bool PlainLine(const QString& characters) {
 std::shared_ptr<const QtMeasuredTexts::Shaped> Shape(const QString& characters, const QFontMetrics& metrics,
                                                      const QFont& font) {
     auto shaped = std::make_shared<QtMeasuredTexts::Shaped>();
-    shaped->ink = metrics.boundingRect(characters);
-    if (!PlainLine(characters)) return shaped;
+    if (!PlainLine(characters)) {
+        shaped->ink = metrics.boundingRect(characters);
+        return shaped;
+    }
     QTextLayout layout(characters, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -33,9 +35,16 @@ std::shared_ptr<const QtMeasuredTexts::Shaped> Shape(const QString& characters, 
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setPosition(QPointF(0, 0));
     layout.endLayout();
-    if (!line.isValid()) return shaped;
+    if (!line.isValid()) {
+        shaped->ink = metrics.boundingRect(characters);
+        return shaped;
+    }
     shaped->ascent = line.ascent();
     shaped->glyphs = layout.glyphRuns();
+    // The glyphs' own outlines, from the baseline-left point: no second shaping to find them.
+    QRectF ink;
+    for (const QGlyphRun& run : shaped->glyphs) ink |= run.boundingRect();
+    shaped->ink = ink.translated(0, -shaped->ascent).toAlignedRect();
     return shaped;
 }
 
