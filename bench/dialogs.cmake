@@ -12,6 +12,6 @@ endif()
 # The Open dialog of the program coming up in big directories, on the Qt back end.
 if(TARGET kinlook_platform_qt)
   add_executable(dialogs_open_dialog_bench ${CMAKE_CURRENT_LIST_DIR}/dialogs_open_dialog_bench.cpp)
-  target_link_libraries(dialogs_open_dialog_bench PRIVATE kinlook_program kinlook_platform_qt kinlook_test_support
+  target_link_libraries(dialogs_open_dialog_bench PRIVATE kinlook_chart_bench_window kinlook_test_support
                         benchmark::benchmark_main)
 endif()

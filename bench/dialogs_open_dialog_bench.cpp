@@ -3,40 +3,19 @@
 // ten subdirectories, and the three database files. Made, listed, sorted, checked for the database,
 // shown and painted, then closed.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "bench/chart_bench_window.h"
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/qt/install.h"
-#include "platform/user/resources.h"
 #include "platform/user/user.h"
-#include "resources/resource_table.h"
-#include "shell/kinlook.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
-
-HWND MainWindow() {
-    static const HWND made = [] {
-        if (getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        if (getenv("XDG_RUNTIME_DIR") == nullptr) {
-            static const TempDir runtime;  // private to the user, as Qt wants it
-            setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-        }
-        RegisterResources(KinlookResources());
-        platform::qt::Install();
-        const HWND hwnd = CreateMainWindow(1, 0);
-        ShowWindow(hwnd, SW_SHOWNORMAL);
-        UpdateWindow(hwnd);
-        return hwnd;
-    }();
-    return made;
-}
 
 void Pump() {
     MSG msg;
@@ -58,7 +37,7 @@ void BM_OpenDialogComesUp(benchmark::State& state) {
         }
     }
     for (const char* db : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}) std::ofstream{big / db};
-    const HWND main = MainWindow();
+    const HWND main = BenchMainWindow();
     if (main == 0 || chdir(big.c_str()) != 0) {
         state.SkipWithError("no main window or no directory");
         return;
@@ -72,6 +51,7 @@ void BM_OpenDialogComesUp(benchmark::State& state) {
         Pump();
     }
     if (chdir("/") != 0) state.SkipWithError("cannot leave the directory");
+    DestroyBenchWindowAtExit();
 }
 BENCHMARK(BM_OpenDialogComesUp)->ArgName("entries")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

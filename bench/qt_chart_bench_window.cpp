@@ -30,19 +30,11 @@ void PumpCoreMessages() {
     while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
 }
 
-HWND MadeWindow() {
+// The database open and six generations: every slot of the chart filled.
+HWND MadeChartWindow() {
     static const HWND made = [] {
-        if (getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        if (getenv("XDG_RUNTIME_DIR") == nullptr) {
-            static const TempDir runtime;  // private to the user, as Qt wants it
-            setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-        }
-        RegisterResources(KinlookResources());
-        platform::qt::Install();
-        const HWND hwnd = CreateMainWindow(1, 0);
+        const HWND hwnd = BenchMainWindow();
         if (hwnd == 0) return hwnd;
-        ShowWindow(hwnd, SW_SHOWNORMAL);
-        UpdateWindow(hwnd);
         std::snprintf(CurrentDirectory, sizeof CurrentDirectory, "%s", FullDatabaseDir().c_str());
         SendMessage(hwnd, WM_COMMAND, kCmdGenerations6, 0);
         TafelOneRIN = 1;
@@ -55,8 +47,26 @@ HWND MadeWindow() {
 
 }  // namespace
 
+HWND BenchMainWindow() {
+    static const HWND made = [] {
+        if (getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+            static const TempDir runtime;  // private to the user, as Qt wants it
+            setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+        }
+        RegisterResources(KinlookResources());
+        platform::qt::Install();
+        const HWND hwnd = CreateMainWindow(1, 0);
+        if (hwnd == 0) return hwnd;
+        ShowWindow(hwnd, SW_SHOWNORMAL);
+        UpdateWindow(hwnd);
+        return hwnd;
+    }();
+    return made;
+}
+
 HWND ChartBenchWindow(int width, int height) {
-    const HWND hwnd = MadeWindow();
+    const HWND hwnd = MadeChartWindow();
     QWidget* frame = platform::qt::FrameOf(hwnd);
     QWidget* client = platform::qt::ClientWidgetOf(hwnd);
     if (frame == nullptr || client == nullptr) return 0;
@@ -84,6 +94,15 @@ void ShowOnDisplay() {
     if (x11 == nullptr || x11->connection() == nullptr) return;
     xcb_connection_t* connection = x11->connection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+void DestroyBenchWindowAtExit() {
+    // Exit handlers run in the reverse order of their making: one made now runs before the
+    // toolkit's own statics that came up while the benchmark ran are torn down.
+    std::atexit([] {
+        const HWND hwnd = BenchMainWindow();
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    });
 }
 
 const char* BenchDisplayName() { return UnderX() ? "X" : "offscreen"; }
