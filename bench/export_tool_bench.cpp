@@ -1,5 +1,5 @@
-// kinlook-export as a process on the 65,535-person database: the whole database as GEDCOM, beside
-// the listing of one chart. Wall time per run, and the tool's peak resident memory (peak_rss_mb).
+// kinlook-export as a process on the 65,535-person database: the whole database as GEDCOM and one
+// chart as a PNG image, beside the listing of one chart. Wall time per run, and the tool's peak resident memory (peak_rss_mb).
 //
 // A process's peak memory counts the memory of the process it was started from until its exec, so
 // the tool is started by a small copy of this program ("--peak-of"), which reports the tool's peak.
@@ -71,15 +71,18 @@ bool RunExport(const std::vector<std::string>& arguments, const std::string& out
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void RunAndReport(benchmark::State& state, const std::vector<std::string>& settings) {
+// The output is what the tool writes to its standard output, or with a written file, that file.
+void RunAndReport(benchmark::State& state, const std::vector<std::string>& settings, const char* written = nullptr) {
     const std::filesystem::path& database = FullDatabaseDir();
-    const std::string out = database.string() + ".out";
+    const std::string stdoutFile = database.string() + ".out";
+    const std::string out = written != nullptr ? database.string() + written : stdoutFile;
     std::vector<std::string> arguments{database.string()};
     arguments.insert(arguments.end(), settings.begin(), settings.end());
+    if (written != nullptr) arguments.push_back(out);
     long peakKb = 0;
     for (auto _ : state) {
         double seconds = 0;
-        if (!RunExport(arguments, out, seconds, peakKb)) {
+        if (!RunExport(arguments, stdoutFile, seconds, peakKb)) {
             state.SkipWithError("kinlook-export failed");
             break;
         }
@@ -89,6 +92,7 @@ void RunAndReport(benchmark::State& state, const std::vector<std::string>& setti
     state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024.0;
     state.counters["output_mb"] = static_cast<double>(std::filesystem::file_size(out, ignored)) / (1024.0 * 1024.0);
     std::filesystem::remove(out, ignored);
+    std::filesystem::remove(stdoutFile, ignored);
 }
 
 void BM_GedcomOfTheFullDatabase(benchmark::State& state) { RunAndReport(state, {"--gedcom", "-"}); }
@@ -98,6 +102,12 @@ void BM_ListOfOneChart(benchmark::State& state) {
     RunAndReport(state, {"--root", "40000", "--generations", "6", "--list"});
 }
 BENCHMARK(BM_ListOfOneChart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The chart the viewer paints at 1920 x 1080, six generations, as a PNG image.
+void BM_PngOfOneChart(benchmark::State& state) {
+    RunAndReport(state, {"--root", "40000", "--generations", "6", "--size", "1920x1080", "--png"}, ".png");
+}
+BENCHMARK(BM_PngOfOneChart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

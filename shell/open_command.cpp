@@ -1,6 +1,3 @@
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +5,7 @@
 #include <cstring>
 
 #include "data/pedigree_table.h"
+#include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
@@ -31,26 +29,6 @@ void ShowOpenedDatabase(HWND hwnd) {
     EmptyTafel();
     UPDATETAFEL(TafelOneRIN);
     Repaint(hwnd);
-}
-
-// The Open dialog's rule: among the listed data files (regular, not hidden, "*.DAT" in any case)
-// one begins with each of the three names, in any case.
-bool WorkingDirectoryHoldsDatabase() {
-    DIR* dir = opendir(".");
-    if (dir == nullptr) return false;
-    bool found[3] = {false, false, false};
-    static const char* const names[3] = {"name2", "marr2", "indiv2"};
-    while (const dirent* entry = readdir(dir)) {
-        const char* name = entry->d_name;
-        const size_t length = strlen(name);
-        struct stat st {};
-        if (name[0] == '.' || length < 4 || strcasecmp(name + length - 4, ".dat") != 0) continue;
-        if (stat(name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        for (int i = 0; i < 3; ++i)
-            if (strncasecmp(name, names[i], strlen(names[i])) == 0) found[i] = true;
-    }
-    closedir(dir);
-    return found[0] && found[1] && found[2];
 }
 
 }  // namespace
@@ -77,7 +55,7 @@ BOOL OpenDatabaseDirectory(HWND hwnd, const char* lpszDirectory) {
         fprintf(stderr, "kinlook: cannot open the database directory %s: %s\n", lpszDirectory, strerror(errno));
         return FALSE;
     }
-    if (!WorkingDirectoryHoldsDatabase() || getcwd(CurrentDirectory, sizeof CurrentDirectory) == nullptr) {
+    if (!DirectoryHoldsDatabase(".") || getcwd(CurrentDirectory, sizeof CurrentDirectory) == nullptr) {
         fprintf(stderr, "kinlook: %s is not a database directory: it must hold INDIV2.DAT, MARR2.DAT and NAME2.DAT\n",
                 lpszDirectory);
         if (bHaveOldDirectory && chdir(szOldDirectory) != 0) return FALSE;

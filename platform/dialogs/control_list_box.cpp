@@ -1,6 +1,7 @@
 #include "platform/dialogs/control_list_box.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -11,7 +12,18 @@
 namespace platform {
 namespace {
 
-unsigned char Fold(char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); }
+// std::tolower of every byte, looked up: sorting a big listing compares millions of characters.
+// Made on first use, after the program has set its locale.
+const std::array<unsigned char, 256>& FoldTable() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> folded{};
+        for (int c = 0; c < 256; ++c) folded[static_cast<size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
+        return folded;
+    }();
+    return table;
+}
+
+unsigned char Fold(char c) { return FoldTable()[static_cast<unsigned char>(c)]; }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
@@ -23,8 +35,14 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 bool ListTextLess(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Fold(x) < Fold(y); });
+    const std::array<unsigned char, 256>& fold = FoldTable();
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const unsigned char x = fold[static_cast<unsigned char>(a[i])];
+        const unsigned char y = fold[static_cast<unsigned char>(b[i])];
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
 }
 
 const std::string* ListBoxModel::entry(int index) const {
@@ -33,7 +51,8 @@ const std::string* ListBoxModel::entry(int index) const {
 
 int ListBoxModel::add(std::string_view text) {
     auto place = entries_.end();
-    if (sorted_)
+    // A listing comes in order: an entry not before the last one goes to the end at once.
+    if (sorted_ && !entries_.empty() && ListTextLess(text, entries_.back()))
         place = std::upper_bound(entries_.begin(), entries_.end(), text,
                                  [](std::string_view value, const std::string& e) { return ListTextLess(value, e); });
     const int index = static_cast<int>(place - entries_.begin());

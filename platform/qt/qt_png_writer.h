@@ -1,6 +1,6 @@
-// A fast PNG encoder for opaque images: libpng at zlib level 1 without row filters. Charts are
-// mostly white with thin text, which this compresses about as small as the default setting does,
-// in a quarter of the time.
+// A fast PNG encoder for opaque images: 8-bit RGB rows without filters, deflated by zlib at level 1
+// in strips on several threads at once. Charts are mostly white with thin text, which this
+// compresses about as small as the default setting does, in a small part of the time.
 #pragma once
 
 #include <cstdint>

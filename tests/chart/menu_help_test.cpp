@@ -149,3 +149,43 @@ TEST(MenuHelpTextTest, IdsWithoutHelpHaveNone) {
 
 }  // namespace
 }  // namespace kinlook_test
+
+namespace kinlook_test {
+namespace {
+
+// The box after each move of the highlight in one use of the menu, as the window system reports it:
+// an item, the separator under it, nothing (the popup's title), and the items greyed until the
+// first Open, which show their help too.
+TEST_F(MenuHelpTest, TheBoxFollowsEachMoveOfTheHighlight) {
+    const HMENU bar = GetMenu(hwnd_);
+    const HMENU project = platform::MenuItemAt(bar, 0)->popup;
+    const HMENU goTo = platform::MenuItemAt(bar, 1)->popup;
+    ASSERT_NE(platform::MenuItemAt(goTo, 0)->flags & MF_GRAYED, 0u);
+    struct Move {
+        HMENU menu;
+        int position;
+        const char* shown;
+    };
+    const Move moves[] = {
+        {bar, 0, ""},                     // Project opens, nothing in it highlighted
+        {project, 0, kHelpTexts[0].text},  // Open...
+        {project, 1, ""},                  // the separator
+        {project, 2, kHelpTexts[1].text},  // About...
+        {bar, 0, ""},                      // the pointer left the popup
+        {bar, 1, ""},                      // GoTo opens
+        {goTo, 0, kHelpTexts[3].text},     // Primary, greyed
+        {goTo, 1, ""},                     // the separator
+        {goTo, 2, kHelpTexts[4].text},     // RIN, greyed
+    };
+    for (const Move& move : moves) {
+        FreshLog();
+        platform::ReportMenuHighlight(hwnd_, move.menu, move.position);
+        EXPECT_EQ(StatusLine(), Expected(move.shown)) << move.position << " " << move.shown;
+    }
+    FreshLog();
+    platform::ReportMenuClosed(hwnd_);
+    EXPECT_EQ(StatusLine(), Expected(kBanner));
+}
+
+}  // namespace
+}  // namespace kinlook_test

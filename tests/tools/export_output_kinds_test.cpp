@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExportOutputKindTest,
                          });
 
 // Standard output onto a pipe whose reader is gone before the first byte: the tool ends quietly, by
-// the pipe's signal or with status 1, also when its caller had the signal ignored.
+// the pipe's signal or with status 1, also when its caller had the signal ignored, and leaves nothing behind.
 TEST(ExportStandardOutput, AClosedPipeEndsTheToolQuietly) {
     for (const char* output : {"--png -", "--list", "--pdf -"}) {
         for (const bool ignoreSignal : {false, true}) {
@@ -252,13 +252,18 @@ TEST(ExportStandardOutput, AClosedPipeEndsTheToolQuietly) {
             ASSERT_EQ(pipe(fds), 0);
             close(fds[0]);
             const std::string errFile = (dir.path() / "stderr").string();
+            const fs::path scratch = dir.path() / "tmp";
+            const fs::path runtime = dir.path() / "runtime";  // Qt's own, kept apart from the temporary files
+            fs::create_directory(scratch);
+            fs::create_directory(runtime);
+            fs::permissions(runtime, fs::perms::owner_all);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 dup2(fds[1], STDOUT_FILENO);
                 if (ignoreSignal) signal(SIGPIPE, SIG_IGN);
-                const std::string command = std::string("exec env ") + kLsan + " " + KINLOOK_EXPORT " " +
-                                            SampleDirectory() + " " + output + " 2>" + errFile;
+                const std::string command = std::string("exec env TMPDIR=") + scratch.string() + " XDG_RUNTIME_DIR=" + runtime.string() + " " + kLsan + " " +
+                                            KINLOOK_EXPORT " " + SampleDirectory() + " " + output + " 2>" + errFile;
                 execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
                 _exit(127);
             }
@@ -270,6 +275,8 @@ TEST(ExportStandardOutput, AClosedPipeEndsTheToolQuietly) {
             EXPECT_TRUE(quietSignal || failed) << output << " status " << status;
             const auto err = ReadBytes(errFile);
             EXPECT_EQ(std::string(err.begin(), err.end()).find("kinlook-export:"), std::string::npos) << output;
+            // Nothing of the tool's own is left in the temporary directory.
+            EXPECT_TRUE(fs::is_empty(scratch)) << output;
         }
     }
 }

@@ -60,14 +60,18 @@ std::string WritePagePdf(const OutputFile& output) {
     if (!InstallToolkitDrawing()) return kNoToolkitError;
     // Refused outputs are refused before any page is made.
     if (std::string refused = RefuseOutputFile(output); !refused.empty()) return refused;
-    const PrivateFolder folder;
-    if (folder.path().empty())
-        return "cannot make the page: no private folder in the temporary directory: " +
-               std::string(std::strerror(folder.error()));
-    const fs::path page = folder.path() / "page.pdf";
-    if (PrintPageToPdf(page.c_str()) != 0)
-        return "cannot make the page: the PDF writer failed in \"" + folder.path().parent_path().string() + "\"";
-    const std::vector<uint8_t> bytes = ReadWhole(page);
+    // The folder is gone before the output is written: a reader that closes a pipe early ends the tool there.
+    std::vector<uint8_t> bytes;
+    {
+        const PrivateFolder folder;
+        if (folder.path().empty())
+            return "cannot make the page: no private folder in the temporary directory: " +
+                   std::string(std::strerror(folder.error()));
+        const fs::path page = folder.path() / "page.pdf";
+        if (PrintPageToPdf(page.c_str()) != 0)
+            return "cannot make the page: the PDF writer failed in \"" + folder.path().parent_path().string() + "\"";
+        bytes = ReadWhole(page);
+    }
     if (bytes.empty()) return "cannot make the page: the PDF writer left no document";
     return WriteOutputFile(output, bytes);
 }

@@ -170,6 +170,21 @@ TEST_F(QtMenuKeysTest, GreyedItemsAreHighlightedWithTheirIdButNeverChosen) {
     EXPECT_TRUE(Pump(WM_COMMAND).empty());
 }
 
+TEST_F(QtMenuKeysTest, AClickOnAGreyedItemHighlightsItAndChoosesNothing) {
+    Press(Alt(Qt::Key_G));
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    const QPoint rin = popup->actionGeometry(popup->actions()[2]).center();
+    TakeHighlights();
+    QTest::mouseMove(popup, rin);
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, rin);
+    QCoreApplication::processEvents();
+    const std::vector<std::string> seen = TakeHighlights();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "21 grey");
+    EXPECT_TRUE(Pump(WM_COMMAND).empty());
+}
+
 TEST_F(QtMenuKeysTest, ThePointerOnASeparatorOrOutsideThePopupHighlightsNothing) {
     Press(Alt(Qt::Key_P));
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());

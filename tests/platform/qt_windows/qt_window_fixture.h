@@ -7,12 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include <QCoreApplication>
-
-#include "platform/dialogs/dialog_backend.h"
-#include "platform/gdi/drawing_backend.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/install.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
