@@ -10,7 +10,7 @@ set -euo pipefail
 # Building and running the programs.
 run_packages=(
   cmake g++ make pkgconf              # the build
-  qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, print support, SVG icons)
+  qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, the PDF page writer, SVG icons)
   libcups2-dev                        # print jobs handed to the print service through libcups
   zlib1g-dev                          # compressing PNG charts fast
   libxcb1-dev                         # the X connection: a lost display, a window destroyed from outside
