@@ -33,6 +33,7 @@ TEST_F(SurfacePng, DecodesToTheSurfacesPixels) {
         surface.drawText(run);
 
         const std::vector<uint8_t> png = platform::qt::EncodeSurfacePng(surface);
+        ASSERT_FALSE(png.empty()) << shape.width << "x" << shape.height;
         const QImage expected = surface.image().convertToFormat(QImage::Format_RGB32);
         const QImage decoded = Decoded(png);
         ASSERT_EQ(decoded.size(), expected.size()) << shape.width << "x" << shape.height;
