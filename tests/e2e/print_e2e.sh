@@ -69,20 +69,6 @@ start_viewer() {
   read -r fx fy _ _ <<<"$frame"
 }
 
-# Project, Open...: the working directory is the sample database, so Enter takes it.
-open_sample() {
-  open_menu 25 || fail "the Project menu did not open"
-  xdotool key o
-  [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "the Open dialog did not show"
-  xdotool key Return
-  [ -n "$(find_window "Kinlook - \\[$sample\\]")" ] || fail "the sample database did not open"
-}
-
-print_pedigree() {
-  open_menu 125 || fail "the Print menu did not open"
-  xdotool key p
-}
-
 # A following menu command works: Project, About... shows its box, and Escape closes it.
 expect_window_usable() {
   open_menu 25 || fail "the Project menu did not open after $1"

@@ -67,23 +67,9 @@ expect_lost_display_end() {
     fail "the viewer did not say in one line that the display was lost"
 }
 
-open_sample() {
-  open_menu 25 || fail "the Project menu did not open"
-  xdotool key o
-  [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "the Open dialog did not show"
-  xdotool key Return
-  [ -n "$(find_window "Kinlook - \\[$sample\\]")" ] || fail "the sample database did not open"
-}
-
-show_about() {
-  open_menu 25 || fail "the Project menu did not open"
-  xdotool key a
-  [ -n "$(find_window "About...")" ] || fail "the About box did not show"
-}
-
-print_pedigree() {
-  open_menu 125 || fail "the Print menu did not open"
-  xdotool key p
+# Print, Pedigree, until the service has completed the job.
+print_to_completion() {
+  print_pedigree
   for _ in $(seq 300); do
     [ "$(lpstat -W all -o 2>/dev/null | grep -c .)" -ge 1 ] && break
     sleep 0.1
@@ -109,7 +95,7 @@ case $mode in
     case $mode in
       lost-open) open_sample ;;
       lost-about) open_sample; show_about ;;
-      lost-print) open_sample; print_pedigree; show_about ;;
+      lost-print) open_sample; print_to_completion; show_about ;;
     esac
     kill_display
     expect_lost_display_end

@@ -9,6 +9,10 @@
 #                     command chosen next surely reaches the viewer; a click lost before the window
 #                     took input is repeated
 # exit_by_menu        Project, Exit; succeeds when the viewer ends with status 0
+# open_sample         Project, Open... and Enter, with the viewer started in $sample, the sample database;
+#                     fails the test unless the dialog shows and the database opens
+# show_about          Project, About...; fails the test unless the box shows
+# print_pedigree      Print, Pedigree
 
 find_window() {
   local found=""
@@ -51,4 +55,23 @@ exit_by_menu() {
   wait "$viewer_pid" || status=$?
   viewer_pid=""
   return "$status"
+}
+
+open_sample() {
+  open_menu 25 || fail "the Project menu did not open"
+  xdotool key o
+  [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "the Open dialog did not show"
+  xdotool key Return
+  [ -n "$(find_window "Kinlook - \\[$sample\\]")" ] || fail "the sample database did not open"
+}
+
+show_about() {
+  open_menu 25 || fail "the Project menu did not open"
+  xdotool key a
+  [ -n "$(find_window "About...")" ] || fail "the About box did not show"
+}
+
+print_pedigree() {
+  open_menu 125 || fail "the Print menu did not open"
+  xdotool key p
 }
