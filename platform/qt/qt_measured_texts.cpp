@@ -40,6 +40,8 @@ QtMeasuredTexts::Text Shape(QString characters, const QFontMetrics& metrics, con
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
+    // Keeps the glyphs of the layout for glyphRuns(), which would shape the text again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setPosition(QPointF(0, 0));
