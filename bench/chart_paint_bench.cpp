@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full paint of the main window shown on the display: six generations, all 63 slots filled, the
 // client area exactly the size named, Qt back end.
 #include <benchmark/benchmark.h>

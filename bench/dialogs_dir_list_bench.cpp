@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing a directory of 10,000 data files: the bare listing, and DlgDirList into a sorted list box
 // of a headless dialog (the core's sorted insertion and the control messages).
 #include <benchmark/benchmark.h>

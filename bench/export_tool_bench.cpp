@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export as a process on the 65,535-person database: the whole database as GEDCOM and one
 // chart as a PNG image, beside the listing of one chart. Wall time per run, and the tool's peak resident memory (peak_rss_mb).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on an ancestor's name band to the new chart on the display: the table refilled for the new
 // root from the 65,535-person database and the chart painted, six generations, the client area
 // exactly the size named, Qt back end.

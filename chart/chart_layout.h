@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the last paint of the main window, read by the click handling.
 #pragma once
 

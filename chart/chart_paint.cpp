@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pedigree chart: one column per generation, each ancestor a line with the name on it, the RIN
 // after the name and up to four detail lines below, joined to the child by a connector at the
 // column's left edge; the status line with the banner at the bottom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/generation_count.h"
 
 #include "chart/layout_math.h"

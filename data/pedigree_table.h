@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ancestor table of the root person, in ahnentafel order: slot 1 the root,
 // slot 2i the father and slot 2i + 1 the mother of slot i. RIN 0 is an empty slot.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pread fills a window that starts at the requested position, so the fields of a record,
 // read in increasing order, come from a single read. Nothing is kept between passes.
 #include "data/record_stream.h"

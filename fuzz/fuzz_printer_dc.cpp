@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile's [windows] device value, any bytes: GetPrinterDC opens the printer named by its
 // first three comma-separated parts, untrimmed, or none, and never more than one DC.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets, the databases by the fixture writer:
 //   kinlook-fuzz-seeds SAMPLE_DESCRIPTION OUTDIR   (OUTDIR/<target>/<seed>)
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print, Pedigree: one page on the default printer while a modeless dialog offers Cancel.
 #include "print/print_job.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: the default printer, the printing dialog with its Cancel, and the abort procedure.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pedigree page. Fixed layout in MM_LOMETRIC (0.1 mm, y up from the top-left corner of the
 // printable area), the same on every printer and paper.
 #include "print/print_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "ABOUT": the program's name, version and notes.
 #include "resources/resource_table.h"
 #include "resources/template_styles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "GOTO_RIN": the RIN of the person to put first.
 #include "resources/resource_table.h"
 #include "resources/template_styles.h"

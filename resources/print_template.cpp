@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "PRINT": the modeless dialog that offers to cancel a print job.
 #include "resources/resource_table.h"
 #include "resources/template_styles.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kinlook needs, by purpose; each purpose takes in the ones before it:
 #   scripts/setup.sh run        building and running the viewer and kinlook-export (scripts/run.sh)
 #   scripts/setup.sh package    and making the Debian package

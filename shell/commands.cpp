@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/commands.h"
 
 #include "data/pedigree_table.h"

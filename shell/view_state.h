@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view state of the main window, read by the chart, the pedigree table and the dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_paint.h"
 #include "chart/menu_help.h"
 #include "dialogs/dialog_procs.h"

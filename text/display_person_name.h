@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name line of a pedigree slot: "John SMITH", then "J. SMITH", then "SMITH", the first that fits.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A place line: the non-empty levels joined by ", ", then its first and last level, then its last
 // level alone, the first that fits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core keeps with each control window, beside its window record.
 #pragma once
 

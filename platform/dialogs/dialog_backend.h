@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a back end offers the dialog manager beside the frames of window_backend.h: the native
 // controls inside dialog frames. The models (text, selection, entries, limit) live in the core's
 // control procedures; a back end only shows them and reports the user's input through

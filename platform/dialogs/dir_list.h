@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory listing of DlgDirList on a system without drive letters: what a listing pattern
 // names, which entries a directory yields for a file type, and what a selected entry stands for.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DlgDirList and DlgDirSelectEx: the directory listing shown in a dialog's list box and path control.
 #include <unistd.h>
 

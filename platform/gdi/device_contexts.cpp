@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making and releasing DCs: on the platform's own surfaces and on printers.
 #include <string_view>
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print escapes: the abort procedure, and the document and page of a printer DC.
 #include <algorithm>
 #include <cstring>

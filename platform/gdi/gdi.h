@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and measuring on device contexts (screen windows and printers).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, selecting and deleting pens, fonts and brushes.
 #include <type_traits>
 

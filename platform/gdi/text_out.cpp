@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing text: the reference point and alignment become the baseline-left origin here, so a
 // surface only ever draws glyphs from a baseline.
 #include <algorithm>

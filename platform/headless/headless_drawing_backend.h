@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless drawing back end: recording image surfaces, fake printers, a settable default printer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface that draws nothing and records every call, with fixed font metrics so that
 // widths in tests are exact.
 //

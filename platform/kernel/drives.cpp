@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two drives on a system without drive letters: the file-system root and the home directory.
 // Each drive remembers its own current directory, as the run-time library's drives do.
 #include "platform/kernel/kernel.h"

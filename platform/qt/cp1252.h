@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-byte text as the ANSI character set (Windows-1252) shows it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt control back end: native widgets on a panel in each dialog frame of the Qt window back end.
 #pragma once
 

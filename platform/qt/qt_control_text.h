@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text the user typed into a native widget, as the single bytes the program reads.
 #pragma once
 

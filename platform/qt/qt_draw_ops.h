@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing rules every Qt surface follows, so that each pixel lands where the layout puts it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts of one device: the QFont for each FontRequest, its metrics and text widths in device pixels.
 #pragma once
 

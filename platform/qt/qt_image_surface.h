@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's surface: width x height device-independent pixels at a pixel ratio.
 //
 // It keeps what it is told to draw as a list of operations. A window shows the list by drawing it

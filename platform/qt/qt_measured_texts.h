@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts one font has measured: each text's width and its decoded characters, so that fitting
 // a text to a column and then drawing it shapes it once, and a repaint shapes nothing it has seen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame's QMenuBar built from the window's menu in the core, and the menu input it reports.
 //
 // A hovered item or popup title, and a popup that opens, report a highlight; a triggered action

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on a frame's menu bar by the classic rule (platform/user/menu_keys.h), in place of Qt's,
 // which opens titles that share a mnemonic in turn. Alt+letter opens the title the rule gives, from
 // a closed bar the first with that letter, in an open menu the next one; a plain letter typed in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one PDF page writer of the "PDF" printer and of the print service's jobs: pages of a paper
 // at 254 dpi, so that a device unit is 0.1 mm, drawn inside the paper's printable area. The same
 // paper gives the same texts at the same places, whichever of the two writes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window surface's drawing kept as the operations it was told, not as pixels: the window shows
 // them by drawing them into its own backing store, so no second full-size image is ever held.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written directly rather than through QSvgGenerator, which drops the clip of a text: fills and
 // straight lines as the cells the PNG fills, texts as SVG text in their faces, sizes and colours,
 // each clipped text cut by a clip path of its rectangle.

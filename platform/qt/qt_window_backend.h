@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window back end: a QMainWindow for each top-level window of the core.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native frame of a top-level window: title, icon, menu bar and the client widget.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame's icon from the program's SVG icon resource.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's menus: a window's menu bar loaded from a resource, its popups, and its system menu.
 // Back ends read them to build their menu bars; items are addressed by (menu, position) there.
 #pragma once

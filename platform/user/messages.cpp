@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posted messages first, then the quit, then a WM_PAINT made up for a window with an invalid area;
 // when none is there, GetMessage waits for input through the window back end.
 #include <algorithm>

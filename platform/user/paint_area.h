@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window needs painted: one bounding rectangle in client coordinates, and whether to erase it.
 #pragma once
 

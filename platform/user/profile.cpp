@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system profile. Kinlook keeps no settings of its own: the only value the system offers is
 // [windows] device, the default printer as the drawing back end reports it.
 #include <strings.h>

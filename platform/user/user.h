@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows, messages, painting, menus, cursors, icons and the system profile.
 #pragma once
 

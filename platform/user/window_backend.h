@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window back end offers the platform core: native frames around the core's windows.
 //
 // The core owns every window, menu, message and invalid area; a back end only shows frames, their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CreateWindow: the record, its menus, its frame and client surface, then WM_CREATE.
 #include <algorithm>
 #include <vector>

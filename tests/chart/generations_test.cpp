@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many generations the paint shows, and how many detail lines each generation gets.
 #include <gtest/gtest.h>
 

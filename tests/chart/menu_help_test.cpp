@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line's menu help: what each WM_MENUSELECT shows in the box at the bottom.
 #include <gtest/gtest.h>
 

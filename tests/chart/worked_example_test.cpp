@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's worked example: a 640 x 400 client area, the headless font (height 16, ascent 13,
 // descent 3, no leading, 8 px glyphs) and four fixed generations, drawn call by call.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the pedigree data against a database directory of their own.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenFile: bare names in the working directory, read only, exactly or without regard to case.
 #include <fcntl.h>
 #include <sys/stat.h>

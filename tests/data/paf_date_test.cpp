@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking a packed date from its two overlapping big-endian words.
 #include <gtest/gtest.h>
 

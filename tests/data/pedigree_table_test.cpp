@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the ancestor table: the fields each slot receives, the cache rule, broken databases.
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookups over hand-written file bytes, so byte order and offsets are checked
 // independently of the fixture writer.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buffered stream: bytes exactly as in the file, at any position, and nothing past its end.
 #include <fcntl.h>
 #include <unistd.h>

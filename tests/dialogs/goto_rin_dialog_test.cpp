@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialog_input.h"
 #include "shell/view_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resources on a headless window system with the control back end, and a main window
 // to own the dialogs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the end-to-end test of the dialogs must click: the program's dialogs made offscreen by the
 // same back end and fonts as the viewer's, their controls measured, printed as shell assignments.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the end-to-end script cannot do with the X tools alone: ask a top-level window to close as a
 // window manager's close button does, and check a screenshot of the chart pixel by pixel.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the connecting lines of a printed pedigree page, rendered at 254 dpi (one pixel per 0.1 mm)
 // as a grey map: the thick line of slot 1 and the thin two-segment paths of slots 2 to 15, each
 // where the page layout puts it relative to the printable area, as wide as its pen, and each free

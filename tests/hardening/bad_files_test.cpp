@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each of the three database files missing, empty, cut at every byte, replaced by something that is
 // not a regular file, or unreadable: the table holds what the readable bytes say and nothing else,
 // and a paint and a printed page of it work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // References that point past the end of every file, and pedigrees that loop: the table takes what
 // can be read, stays finite, and the chart and the page show it.
 #include <gtest/gtest.h>

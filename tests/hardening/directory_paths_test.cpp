@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Database directories with awkward paths, opened through CurrentDirectory and through the Open
 // dialog: 300 characters, a name that is not UTF-8, and a path longer than the system lets a
 // process read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fullest database there can be: 65,535 persons, every one with both parents recorded.
 // Every RIN is a root once; slots that address the last records of every file are read whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After every paint, menu help, dialog and print job the platform holds exactly the DCs, pens,
 // fonts, windows and menus it held before; and a long scripted session keeps them, and the heap,
 // where they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open dialog where listing is hard: a directory it may not read, links that loop, and ten
 // thousand entries. It always comes up, lists what it can, and offers OK only where it sees the
 // three database files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of sixteen bytes from 0x80 to 0xFF and control characters: taken as stored, upper-cased
 // in plain ASCII only, fitted by their measured widths, and drawn byte for byte on the screen
 // and on the printed page.

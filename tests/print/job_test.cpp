@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command on the headless back end: its order of steps, its result, and Cancel while the
 // page spools.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page on the fake printer. At 254 dpi one device unit is 0.1 mm, so a point (x, y) of the
 // page lands on the device at (x, -y); the headless fonts make every width exact.
 #include <gtest/gtest.h>

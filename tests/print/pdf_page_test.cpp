@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page written as a PDF file through the Qt page writer, read back with pdftotext.
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default printer: the profile's [windows] device and how GetPrinterDC cuts it into its parts.
 #include <gtest/gtest.h>
 

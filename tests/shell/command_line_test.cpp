@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's command line: what each form asks for, and the directory it names opened as the Open
 // dialog's OK opens one, or refused with one line on standard error and nothing changed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard rule on the program's own menu bar, whose titles share two mnemonics: the title each
 // typed character opens, from a closed bar and while the menu stays in use.
 #include <gtest/gtest.h>

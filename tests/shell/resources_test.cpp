@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resources as the window system reads them: the menu bar's structure, the
 // templates and icons found by name.
 #include <gtest/gtest.h>

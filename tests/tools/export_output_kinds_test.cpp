@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export's output onto every kind of path, as root and as an ordinary user: files replaced
 // whole with their rights kept, links followed, devices and FIFOs written straight through, the rest
 // refused with one line. Everything stands in a scratch folder of the test's own, devices included.

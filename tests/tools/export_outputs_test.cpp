@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export's drawn outputs as files: the printed page read back with pdftotext, and outputs
 // that cannot be written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export run as a program: its listing of the sample database and its error lines.
 #include <gtest/gtest.h>
 

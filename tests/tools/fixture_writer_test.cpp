@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture writer: the bytes it writes at the documented offsets, and its errors.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export --gedcom: dates and texts as GEDCOM values, and whole databases written out.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

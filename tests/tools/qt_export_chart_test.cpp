@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export's chart image read back with QImage, against the layout the paint computes in the
 // desktop font; its automatic generations against the viewer's choice; its fitted listing.
 #include <gtest/gtest.h>

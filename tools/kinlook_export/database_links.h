@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who belongs to which marriage, over the whole database, with every reference checked: a reference
 // past the end of its file or to a free (all-zero) record is dropped and counted. The tables have
 // one entry per possible record number, so their size does not depend on the database.

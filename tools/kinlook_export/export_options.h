@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of kinlook-export. Each option is one row of a table in export_options.cpp:
 // a new output or setting is a new field here and a new row there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every person (INDI @I<RIN>@) and every marriage with someone in it (FAM @F<MRIN>@), in record
 // order. Only the reference tables and the converted texts are held; the records are read again
 // as they are written.

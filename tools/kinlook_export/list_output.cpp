@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts are written as the database holds them (single bytes, no conversion), except that a tab,
 // a line feed, a carriage return and a backslash are written as \t, \n, \r and \\, so that a text
 // can never split a line or a cell. Dates are

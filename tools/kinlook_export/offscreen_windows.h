@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window back end without a screen: every top-level window gets the one client size asked for and a
 // surface at the given pixel ratio, nothing is shown and no input ever comes.
 #pragma once

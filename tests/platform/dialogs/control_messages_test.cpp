@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control messages and notifications of edits, list boxes and texts in a modeless dialog.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless window system with the control back end, an owner window and test templates.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal and modeless dialogs from templates, the dialog manager's keys and the frame's close.
 #include "platform/user/window_system.h"
 #include "platform/dialogs/dialogs.h"

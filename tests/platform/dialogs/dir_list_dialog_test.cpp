@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DlgDirList and DlgDirSelectEx in a dialog: the list, the path control, the working directory.
 #include <cstdio>
 #include <cstdlib>

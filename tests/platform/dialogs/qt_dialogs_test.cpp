@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs on the Qt back end offscreen: native widgets at the converted positions, and their input
 // reaching the dialog procedure.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every byte of the ANSI character set (Windows-1252) decoded, alone and within a text, and read back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts in device pixels: the desktop font, the page's faces and sizes, Windows-1252 text.
 #include <cstdlib>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GDI on a "PDF" printer DC, end to end: the page's metric mapping lands text and lines
 // where the printed chart puts them.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window image keeps one painter open while a paint draws: its pixels must be those of a surface
 // that paints every call with a painter of its own, at every moment the image is read, and a copy
 // taken when it was read (what the window shows) must keep exactly the pixels of that moment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "PDF" printer: pages read back with poppler, and a file only once the job has ended.
 #include <fstream>
 #include <iterator>

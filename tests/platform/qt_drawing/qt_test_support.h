@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt drawing tests share: the application, pixel probes and fonts the page uses. Qt's types
 // come through the back end's own headers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt menu bar from real key presses and pointer moves: titles that share a mnemonic open by
 // the classic rule, F10 activates the bar, and the highlight reported to the core follows what is
 // highlighted (items, greyed items, separators, nothing).

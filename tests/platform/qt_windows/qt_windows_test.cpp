@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window back end offscreen: frames, menu bars, input from Qt events, the painted image.
 #include <cstring>
 

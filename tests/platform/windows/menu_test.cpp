@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus from resources, their check and grey states, and the WM_MENUSELECT and WM_COMMAND they cause.
 #include "platform/user/menu_model.h"
 #include "platform/user/window_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classes, creation with WM_CREATE, default geometry, destruction and the handle tables.
 #include <cstring>
 
