@@ -24,7 +24,10 @@ void BM_PaintSixGenerations(benchmark::State& state) {
     state.SetLabel(BenchDisplayName());
     benchmark::DoNotOptimize(TafelIndividual[63].DisplayName[0]);
 }
-BENCHMARK(BM_PaintSixGenerations)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_PaintSixGenerations)
+    ->ArgNames({"width", "height"})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

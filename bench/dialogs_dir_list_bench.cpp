@@ -5,14 +5,14 @@
 
 #include <memory>
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dir_list.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
+#include "tests/platform/dialogs/test_templates.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
-#include "tests/platform/dialogs/test_templates.h"
 
 namespace {
 

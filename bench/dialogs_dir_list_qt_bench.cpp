@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "platform/qt/install.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/qt/install.h"
 #include "platform/user/user.h"
+#include "tests/platform/dialogs/test_templates.h"
+#include "tests/support/message_pump.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
-#include "tests/support/message_pump.h"
-#include "tests/platform/dialogs/test_templates.h"
 
 namespace {
 

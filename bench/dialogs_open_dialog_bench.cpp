@@ -4,6 +4,7 @@
 // ten subdirectories, and the three database files. Made, listed, sorted, checked for the database,
 // shown and painted, then closed.
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
 
 #include <cstdio>

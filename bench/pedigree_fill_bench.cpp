@@ -2,6 +2,7 @@
 // UPDATETAFEL filling all 63 slots of six generations on a 65,535-person database, beside a
 // baseline that makes the same positioned reads (one pread per field) and nothing else.
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 

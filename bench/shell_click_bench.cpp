@@ -30,7 +30,10 @@ void BM_ClickAncestor(benchmark::State& state) {
     state.SetLabel(BenchDisplayName());
     benchmark::DoNotOptimize(TafelIndividual[63].RIN);
 }
-BENCHMARK(BM_ClickAncestor)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_ClickAncestor)
+    ->ArgNames({"width", "height"})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

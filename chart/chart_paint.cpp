@@ -45,10 +45,14 @@ struct ChartFrame {
 
 const char* DetailLine(const TAFEL_INDIVIDUAL& slot, int k) {
     switch (k) {
-        case 1: return slot.DisplayBirthDate;
-        case 2: return slot.DisplayBirthPlace;
-        case 3: return slot.DisplayDeathDate;
-        default: return slot.DisplayDeathPlace;
+    case 1:
+        return slot.DisplayBirthDate;
+    case 2:
+        return slot.DisplayBirthPlace;
+    case 3:
+        return slot.DisplayDeathDate;
+    default:
+        return slot.DisplayDeathPlace;
     }
 }
 
@@ -73,12 +77,10 @@ void DrawSlotTexts(const ChartFrame& f, const TAFEL_INDIVIDUAL& slot, int x0, fl
     }
 
     SetTextColor(f.hdc, kDetailColor);
-    for (int k = 1; static_cast<double>((k + 1) * f.iTextHeight) <= static_cast<double>(iHeight) &&
-                    k <= kMostDetailLines;
-         ++k) {
+    for (int k = 1;
+         static_cast<double>((k + 1) * f.iTextHeight) <= static_cast<double>(iHeight) && k <= kMostDetailLines; ++k) {
         snprintf(buff, sizeof buff, "%s", DetailLine(slot, k));
-        DrawText(f.hdc, x0 + 2, Trunc(static_cast<double>(k * f.iTextHeight) + static_cast<double>(iLineY)), r,
-                 buff);
+        DrawText(f.hdc, x0 + 2, Trunc(static_cast<double>(k * f.iTextHeight) + static_cast<double>(iLineY)), r, buff);
     }
 }
 
@@ -89,8 +91,8 @@ void DrawSlots(const ChartFrame& f, HPEN hPen, HGDIOBJ* hOldPen) {
     float iHeight = 0.0f;
     for (int i = 1; i <= iGenerations; ++i) {
         float iOldHeight = iHeight;
-        iHeight = static_cast<float>((static_cast<double>(f.iStatusLineY) - (f.iBorderTop + f.iBorderBottom)) /
-                                     (iLines + 1));
+        iHeight =
+            static_cast<float>((static_cast<double>(f.iStatusLineY) - (f.iBorderTop + f.iBorderBottom)) / (iLines + 1));
         for (int j = 1; j <= iLines; ++j, ++iTafelNumber) {
             int iOldj = (j + 1) / 2;
             if (i == 1) {

@@ -40,7 +40,7 @@ struct TAFEL_INDIVIDUAL {
     uint16_t ParentsMRIN;  // always 0
 };
 
-constexpr int16_t TAFEL_SLOTS = 65;     // slot 0 unused, slot 64 never filled
+constexpr int16_t TAFEL_SLOTS = 65;      // slot 0 unused, slot 64 never filled
 constexpr int16_t TAFEL_LAST_SLOT = 63;  // six generations
 
 extern TAFEL_INDIVIDUAL TafelIndividual[TAFEL_SLOTS];

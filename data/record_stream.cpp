@@ -39,8 +39,7 @@ void CloseRecordStream(RECORD_STREAM* stream) {
 
 static BOOL WindowHolds(const RECORD_STREAM* stream, uint32_t position, uint16_t count) {
     return position >= stream->dwWindowStart &&
-           static_cast<uint64_t>(position) + count <=
-               static_cast<uint64_t>(stream->dwWindowStart) + stream->cbWindow;
+           static_cast<uint64_t>(position) + count <= static_cast<uint64_t>(stream->dwWindowStart) + stream->cbWindow;
 }
 
 static void FillWindow(RECORD_STREAM* stream, uint32_t position) {

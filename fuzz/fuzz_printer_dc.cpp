@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/counts.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_drawing_backend.h"
 #include "print/print_job.h"
 

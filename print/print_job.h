@@ -4,8 +4,8 @@
 
 #include "platform/win_types.h"
 
-extern HWND hDlgPrint;          // the printing dialog of the running job; 0 once it cancelled itself
-extern int16_t bUserPrintAbort; // 1 once the user cancelled the running job
+extern HWND hDlgPrint;           // the printing dialog of the running job; 0 once it cancelled itself
+extern int16_t bUserPrintAbort;  // 1 once the user cancelled the running job
 
 // A DC on the profile's default printer, 0 when there is none.
 HDC GetPrinterDC();

@@ -16,5 +16,4 @@ const DIALOG_ITEM AboutItems[] = {
 };
 }  // namespace
 
-const DIALOG_RESOURCE AboutDialogResource{
-    "ABOUT", "bordlg", "About...", 0x80C80080, 78, 52, 168, 123, AboutItems};
+const DIALOG_RESOURCE AboutDialogResource{"ABOUT", "bordlg", "About...", 0x80C80080, 78, 52, 168, 123, AboutItems};

@@ -14,5 +14,5 @@ const DIALOG_ITEM GotoRINItems[] = {
 };
 }  // namespace
 
-const DIALOG_RESOURCE GotoRINDialogResource{
-    "GOTO_RIN", "bordlg", "Go to any RIN:", 0x80C80080, 78, 62, 137, 73, GotoRINItems};
+const DIALOG_RESOURCE GotoRINDialogResource{"GOTO_RIN", "bordlg", "Go to any RIN:", 0x80C80080, 78, 62,
+                                            137,        73,       GotoRINItems};

@@ -12,5 +12,5 @@ const DIALOG_ITEM PrintItems[] = {
 };
 }  // namespace
 
-const DIALOG_RESOURCE PrintDialogResource{
-    "PRINT", "bordlg", "Now printing the pedigree", 0x90C80080, 87, 59, 139, 59, PrintItems};
+const DIALOG_RESOURCE PrintDialogResource{"PRINT", "bordlg",  "Now printing the pedigree", 0x90C80080, 87, 59, 139,
+                                          59,      PrintItems};

@@ -10,11 +10,11 @@
 // Path buffers hold any path the system allows.
 constexpr int kPathBufferSize = PATH_MAX;
 
-extern int16_t iGenerations;          // generations shown: 2 to 6 after a paint, 0 right after Auto
-extern int16_t iPreviousGenerations;  // the count in force before the last fixed choice
-extern int16_t iGenerationsAuto;      // 1 when the paint chooses the count from the window size
-extern int16_t iMaxShownTafel;        // highest slot shown: 2^iGenerations - 1
-extern uint16_t TafelOneRIN;          // RIN of the root person
+extern int16_t iGenerations;                    // generations shown: 2 to 6 after a paint, 0 right after Auto
+extern int16_t iPreviousGenerations;            // the count in force before the last fixed choice
+extern int16_t iGenerationsAuto;                // 1 when the paint chooses the count from the window size
+extern int16_t iMaxShownTafel;                  // highest slot shown: 2^iGenerations - 1
+extern uint16_t TafelOneRIN;                    // RIN of the root person
 extern char CurrentDirectory[kPathBufferSize];  // directory of the open database, empty before
 extern HCURSOR hcurArrow;
 extern HCURSOR hcurWait;

@@ -29,12 +29,20 @@ LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
 
 LRESULT WINDOWPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam) {
     switch (messg) {
-        case WM_CREATE: return OnCreate(hwnd, lParam);
-        case WM_DESTROY: PostQuitMessage(0); return 0;
-        case WM_PAINT: return PaintChart(hwnd);
-        case WM_COMMAND: return DoCommand(hwnd, wParam);
-        case WM_MENUSELECT: return ShowMenuHelp(hwnd, wParam, lParam);
-        case WM_LBUTTONDOWN: return ClickAncestor(hwnd, lParam);
-        default: return DefWindowProc(hwnd, messg, wParam, lParam);
+    case WM_CREATE:
+        return OnCreate(hwnd, lParam);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        return PaintChart(hwnd);
+    case WM_COMMAND:
+        return DoCommand(hwnd, wParam);
+    case WM_MENUSELECT:
+        return ShowMenuHelp(hwnd, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        return ClickAncestor(hwnd, lParam);
+    default:
+        return DefWindowProc(hwnd, messg, wParam, lParam);
     }
 }

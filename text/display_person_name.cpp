@@ -13,8 +13,8 @@ void UpperCaseInPlace(char* text) {
 
 }  // namespace
 
-std::string GetDisplayPersonName(HDC hdc, int16_t iTempWidth, char* Surname, const char* Given1,
-                                 const char* /*Given2*/, const char* /*Given3*/) {
+std::string GetDisplayPersonName(HDC hdc, int16_t iTempWidth, char* Surname, const char* Given1, const char* /*Given2*/,
+                                 const char* /*Given3*/) {
     if (Surname) UpperCaseInPlace(Surname);
     const std::string surname = Surname ? Surname : "";
     const std::string given = Given1 ? Given1 : "";

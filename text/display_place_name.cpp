@@ -5,8 +5,8 @@
 
 #include "text/text_fits.h"
 
-std::string GetDisplayPlaceName(HDC hdc, int16_t iTempWidth, const char* Level1, const char* Level2,
-                                const char* Level3, const char* Level4) {
+std::string GetDisplayPlaceName(HDC hdc, int16_t iTempWidth, const char* Level1, const char* Level2, const char* Level3,
+                                const char* Level4) {
     std::vector<std::string> levels;
     for (const char* level : {Level1, Level2, Level3, Level4})
         if (level && *level) levels.emplace_back(level);

@@ -7,5 +7,5 @@
 
 #include "platform/win_types.h"
 
-std::string GetDisplayPlaceName(HDC hdc, int16_t iTempWidth, const char* Level1, const char* Level2,
-                                const char* Level3, const char* Level4);
+std::string GetDisplayPlaceName(HDC hdc, int16_t iTempWidth, const char* Level1, const char* Level2, const char* Level3,
+                                const char* Level4);

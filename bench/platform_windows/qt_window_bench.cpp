@@ -3,9 +3,8 @@
 // and the event processing that brings it to the widget.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include <QCoreApplication>
+#include <cstdlib>
 
 #include "bench/platform_windows/bench_window.h"
 #include "platform/qt/install.h"

@@ -43,10 +43,10 @@ struct ControlSpec {
     DeviceRect rect;  // in pixels of the dialog's client area
     std::string text;
     DWORD style = 0;
-    bool centered = false;     // static text: SS_CENTER
-    bool sorted = false;       // list box: LBS_SORT (the core sorts; the back end shows entries in order)
-    bool scrollBar = false;    // list box: WS_VSCROLL
-    bool border = false;       // WS_BORDER
+    bool centered = false;   // static text: SS_CENTER
+    bool sorted = false;     // list box: LBS_SORT (the core sorts; the back end shows entries in order)
+    bool scrollBar = false;  // list box: WS_VSCROLL
+    bool border = false;     // WS_BORDER
     ButtonFace face = ButtonFace::Text;
     ShadeStyle shade = ShadeStyle::GroupFrame;
 };

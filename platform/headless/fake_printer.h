@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_surface.h"
 #include "platform/gdi/print_device.h"
+#include "platform/headless/headless_surface.h"
 
 namespace platform::headless {
 

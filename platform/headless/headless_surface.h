@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "platform/headless/drawing_log.h"
 #include "platform/gdi/surface.h"
+#include "platform/headless/drawing_log.h"
 
 namespace platform::headless {
 

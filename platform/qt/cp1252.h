@@ -2,9 +2,8 @@
 // Single-byte text as the ANSI character set (Windows-1252) shows it.
 #pragma once
 
-#include <string_view>
-
 #include <QString>
+#include <string_view>
 
 namespace platform::qt {
 

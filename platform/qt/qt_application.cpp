@@ -2,8 +2,11 @@
 #include "platform/qt/qt_application.h"
 
 #include <unistd.h>
-#include <xcb/xcb.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QThread>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include <QApplication>
-#include <QFont>
-#include <QGuiApplication>
-#include <QThread>
+#include <xcb/xcb.h>
 
 namespace {
 

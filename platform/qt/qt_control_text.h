@@ -2,9 +2,8 @@
 // Text the user typed into a native widget, as the single bytes the program reads.
 #pragma once
 
-#include <string>
-
 #include <QString>
+#include <string>
 
 namespace platform::qt {
 

@@ -4,9 +4,8 @@
 // instead of letting the widgets use them.
 #pragma once
 
-#include <functional>
-
 #include <QWidget>
+#include <functional>
 
 #include "platform/win_types.h"
 

@@ -2,9 +2,8 @@
 // The drawing rules every Qt surface follows, so that each pixel lands where the layout puts it.
 #pragma once
 
-#include <vector>
-
 #include <QColor>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 

@@ -3,9 +3,8 @@
 // event. It belongs to that object and goes with it.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
+#include <functional>
 
 namespace platform::qt {
 

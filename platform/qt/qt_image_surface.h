@@ -5,16 +5,15 @@
 // into its own backing store; the pixels of an image are made only when image() asks for them.
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include <QImage>
-#include <QPainter>
-
-#include "platform/qt/qt_fonts.h"
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_recorded_draws.h"
 
 namespace platform::qt {

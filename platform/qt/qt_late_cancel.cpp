@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
-
 #include <chrono>
 
 #include "platform/qt/qt_service_requests.h"

@@ -64,7 +64,7 @@ const QtMeasuredTexts::Text& QtMeasuredTexts::lookUp(std::string_view bytes, con
 }
 
 const QtMeasuredTexts::Text& QtMeasuredTexts::lookUpShaped(std::string_view bytes, const QFontMetrics& metrics,
-                                                            const QFont& font) {
+                                                           const QFont& font) {
     Text& text = find(bytes, metrics);
     if (text.shaped == nullptr) text.shaped = Shape(text.characters, metrics, font);
     return text;

@@ -3,19 +3,18 @@
 // a text to a column and then drawing it shapes it once, and a repaint shapes nothing it has seen.
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform::qt {
 
@@ -29,8 +28,8 @@ public:
     };
 
     struct Text {
-        QString characters;  // the bytes decoded as Windows-1252
-        int width = 0;       // horizontalAdvance of the characters in device pixels
+        QString characters;                    // the bytes decoded as Windows-1252
+        int width = 0;                         // horizontalAdvance of the characters in device pixels
         std::shared_ptr<const Shaped> shaped;  // made when the text is first drawn
     };
 

@@ -117,8 +117,11 @@ void QtMenuBar::watchBar(QMenuBar& bar) {
         switch (event.type()) {
         case QEvent::KeyPress:
         case QEvent::FocusOut:
-        case QEvent::Hide: PushClosingCheck(events, hwnd, use); break;
-        default: break;
+        case QEvent::Hide:
+            PushClosingCheck(events, hwnd, use);
+            break;
+        default:
+            break;
         }
         return false;
     });

@@ -14,12 +14,11 @@
 // the window procedure sees WM_MENUSELECT 0xFFFF, then WM_COMMAND, as the classic system has it.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
+#include <vector>
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_menu_use.h"

@@ -8,14 +8,13 @@
 // open menu ends it.
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_menu_use.h"
 #include "platform/win_types.h"
@@ -49,7 +48,7 @@ private:
     HMENU barMenu_;
     std::vector<QAction*> titles_;
     std::vector<std::pair<QMenu*, HMENU>> popups_;
-    bool altAlone_ = false;     // Alt is down in a popup, no other key since
+    bool altAlone_ = false;  // Alt is down in a popup, no other key since
     bool replayingAlt_ = false;
     std::shared_ptr<QtMenuUse> use_;
 };

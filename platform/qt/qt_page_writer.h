@@ -10,7 +10,6 @@
 #include <QPdfWriter>
 #include <QSizeF>
 #include <QString>
-
 #include <functional>
 
 #include "platform/qt/qt_print_page.h"
@@ -47,7 +46,7 @@ public:
 
 private:
     Paper paper_;
-    QBuffer unused_;      // the measuring writer's output: nothing is ever painted on it
+    QBuffer unused_;  // the measuring writer's output: nothing is ever painted on it
     QPdfWriter measure_;
     QtPrintPage page_;
     QString title_;

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -10,8 +11,6 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
-
-#include <QImage>
 
 namespace platform::qt {
 namespace {

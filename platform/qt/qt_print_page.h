@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/qt/qt_fonts.h"
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_fonts.h"
 
 class QPaintDevice;
 class QPainter;

@@ -3,15 +3,14 @@
 // them by drawing them into its own backing store, so no second full-size image is ever held.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <QFont>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 #include "platform/qt/qt_measured_texts.h"

@@ -16,8 +16,7 @@ namespace {
 constexpr qsizetype kPieceBytes = 4096;
 }  // namespace
 
-QtServiceJob::QtServiceJob(std::string printer, const Paper& paper)
-    : printer_(std::move(printer)), document_(paper) {}
+QtServiceJob::QtServiceJob(std::string printer, const Paper& paper) : printer_(std::move(printer)), document_(paper) {}
 
 QtServiceJob::~QtServiceJob() {
     if (state_ == State::Sent) cancel();

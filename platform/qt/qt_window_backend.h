@@ -2,10 +2,9 @@
 // The Qt window back end: a QMainWindow for each top-level window of the core.
 #pragma once
 
+#include <QWidget>
 #include <map>
 #include <memory>
-
-#include <QWidget>
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_window_frame.h"

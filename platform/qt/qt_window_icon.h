@@ -2,10 +2,9 @@
 // A frame's icon from the program's SVG icon resource.
 #pragma once
 
+#include <QIcon>
 #include <cstdint>
 #include <span>
-
-#include <QIcon>
 
 namespace platform::qt {
 

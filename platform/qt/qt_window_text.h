@@ -3,9 +3,8 @@
 // (platform/dialogs/system_names.h) in the system's encoding, the rest as Windows-1252.
 #pragma once
 
-#include <string_view>
-
 #include <QString>
+#include <string_view>
 
 namespace platform::qt {
 

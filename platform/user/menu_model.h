@@ -13,8 +13,8 @@
 namespace platform {
 
 struct MenuItem {
-    UINT flags = 0;  // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, MF_DISABLED
-    UINT id = 0;     // command id; 0 for popups and separators
+    UINT flags = 0;    // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, MF_DISABLED
+    UINT id = 0;       // command id; 0 for popups and separators
     std::string text;  // '&' marks the mnemonic, "&&" is a plain '&'
     HMENU popup = 0;   // the popup an MF_POPUP item opens
 };

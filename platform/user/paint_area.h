@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/gdi/surface.h"
-#include "platform/win_types.h"
 #include "platform/user/window_table.h"
+#include "platform/win_types.h"
 
 namespace platform {
 

@@ -24,8 +24,7 @@ std::optional<std::string> ProfileValue(const char* section, const char* key) {
 
 }  // namespace
 
-int16_t GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
-                         int16_t size) {
+int16_t GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int16_t size) {
     if (buffer == nullptr || size <= 0) return 0;
     const std::optional<std::string> value = ProfileValue(section, key);
     const char* text = value ? value->c_str() : (defaultValue != nullptr ? defaultValue : "");

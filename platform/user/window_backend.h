@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/user/cursor.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/cursor.h"
 #include "platform/win_types.h"
 
 namespace platform {

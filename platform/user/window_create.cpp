@@ -50,8 +50,8 @@ void AttachMenu(platform::Window& window, HMENU menu) {
 }
 
 // Menus, frame and surface of a top-level window; false when the back ends cannot give them.
-bool MakeFrame(platform::Window& window, const platform::WindowClass& windowClass, int16_t x, int16_t y,
-               int16_t width, int16_t height) {
+bool MakeFrame(platform::Window& window, const platform::WindowClass& windowClass, int16_t x, int16_t y, int16_t width,
+               int16_t height) {
     platform::WindowBackend* windows = platform::CurrentWindowBackend();
     platform::DrawingBackend* drawing = platform::CurrentDrawingBackend();
     if (windows == nullptr || drawing == nullptr) return false;

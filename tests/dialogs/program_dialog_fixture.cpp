@@ -22,8 +22,8 @@ ProgramDialogTest::ProgramDialogTest()
     wc.lpfnWndProc = MainProc;
     wc.lpszClassName = "DialogTestMain";
     RegisterClass(&wc);
-    mainWindow_ = CreateWindow("DialogTestMain", "Kinlook For Windows", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, 0, 0,
-                               0, nullptr);
+    mainWindow_ =
+        CreateWindow("DialogTestMain", "Kinlook For Windows", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, 0, 0, 0, nullptr);
     ShowWindow(mainWindow_, SW_SHOW);
 }
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 
 class ProgramDialogTest : public ::testing::Test {

@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "platform/dialogs/dialog_units.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_dialog_geometry.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 #include "resources/resource_table.h"
 

@@ -9,8 +9,8 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
-#include "platform/user/user.h"
 #include "platform/qt/install.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 
 int main() {

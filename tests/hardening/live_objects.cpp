@@ -11,8 +11,8 @@ LiveObjects CurrentLiveObjects() {
 }
 
 std::ostream& operator<<(std::ostream& out, const LiveObjects& live) {
-    return out << live.gdi.dcs << " DCs, " << live.gdi.pens << " pens, " << live.gdi.fonts << " fonts, "
-               << live.windows << " windows, " << live.menus << " menus";
+    return out << live.gdi.dcs << " DCs, " << live.gdi.pens << " pens, " << live.gdi.fonts << " fonts, " << live.windows
+               << " windows, " << live.menus << " menus";
 }
 
 }  // namespace hardening

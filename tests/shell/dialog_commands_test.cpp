@@ -2,6 +2,7 @@
 // The commands around their dialogs. Open: the title, the GoTo items, the table read from the new
 // database, the drive and directory given back on a cancel. GoTo RIN: the new root or nothing.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>

@@ -6,8 +6,8 @@
 
 #include <QImage>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"

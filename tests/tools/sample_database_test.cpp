@@ -2,6 +2,7 @@
 // The bundled sample database: its files are what its description gives, and RIN 1's six
 // generations are complete.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstring>

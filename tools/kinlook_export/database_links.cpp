@@ -38,8 +38,7 @@ void DatabaseLinks::ReadPersons(RECORD_STREAM* individuals) {
         const uint16_t rin = static_cast<uint16_t>(r);
         if (RecordIsFree(individuals, rin, INDIV2_RECORD_SIZE)) continue;
         entries_[r].flags |= kPerson;
-        entries_[r].parents =
-            ReadReference(individuals, FieldPosition(rin, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
+        entries_[r].parents = ReadReference(individuals, FieldPosition(rin, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
     }
 }
 

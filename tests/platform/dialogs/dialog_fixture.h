@@ -15,7 +15,6 @@
 #include "tests/platform/dialogs/test_templates.h"
 #include "tests/support/message_pump.h"
 
-
 struct Command {
     WPARAM id;
     HWND control;

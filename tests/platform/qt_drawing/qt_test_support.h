@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/surface.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_image_surface.h"
-#include "platform/gdi/surface.h"
 
 class QtTest : public ::testing::Test {
 protected:
