@@ -40,6 +40,7 @@ test_packages=(
   librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
+  clang-format                        # the style check: every C++ source formatted by .clang-format
   appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type
 )
 

@@ -10,7 +10,7 @@ else
   list() { (cd "$root" && find . -type f -not -path './build*' -not -path './.git/*' | sed 's|^\./||'); }
 fi
 case $kind in
-  code) list | grep -E '\.(cpp|h)(\.in)?$' || true ;;
+  code) list | grep -E '\.(cpp|h)$' || true ;;
   all) list | grep -E '(\.(cpp|h|cmake|sh|py)(\.in)?|(^|/)CMakeLists\.txt|^\.ci/run)$' || true ;;
   *) echo "usage: source_files.sh ROOT code|all" >&2; exit 2 ;;
 esac
