@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_measured_texts.h"
 
 #include <QTextLayout>
@@ -65,7 +66,7 @@ QtMeasuredTexts::Text Shape(QString characters, const QFontMetrics& metrics, con
 }  // namespace
 
 const QtMeasuredTexts::Text& QtMeasuredTexts::lookUp(std::string_view bytes, const QFontMetrics& metrics,
-                                                      const QFont* font) {
+                                                     const QFont* font) {
     if (const auto found = texts_.find(bytes); found != texts_.end()) return found->second;
     if (texts_.size() >= kMaxTexts) texts_.clear();
     return texts_.emplace(std::string(bytes), Shape(DecodeCp1252(bytes), metrics, font)).first->second;

@@ -1,14 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts one font has measured: each text's width, its decoded characters and its glyphs, all
 // from one shaping, so that fitting a text to a column and then drawing it shapes it once, and a
 // repaint shapes nothing it has seen.
 #pragma once
-
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -16,6 +10,12 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform::qt {
 
@@ -29,8 +29,8 @@ public:
     };
 
     struct Text {
-        QString characters;  // the bytes decoded as Windows-1252
-        int width = 0;       // horizontalAdvance of the characters in device pixels
+        QString characters;                    // the bytes decoded as Windows-1252
+        int width = 0;                         // horizontalAdvance of the characters in device pixels
         std::shared_ptr<const Shaped> shaped;  // made with the width, unless measured only
     };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts in device pixels: the desktop font, the page's faces and sizes, Windows-1252 text.
 #include <cstdlib>
 
@@ -107,7 +108,9 @@ TEST_F(FontsTest, BytesAreWindows1252) {
     EXPECT_EQ(Cp1252ToUnicode(0x9F), u'\u0178');
     EXPECT_EQ(Cp1252ToUnicode(0x81), u'\u0081');  // undefined in the code page
     EXPECT_EQ(Cp1252ToUnicode(0xA0), u'\u00A0');
-    EXPECT_EQ(DecodeCp1252("Caf\xE9 \x80" "5"), QString::fromUtf8("Café €5"));
+    EXPECT_EQ(DecodeCp1252("Caf\xE9 \x80"
+                           "5"),
+              QString::fromUtf8("Café €5"));
 
     QtFontCache fonts(nullptr, 96);
     const FontRequest systemFont;
@@ -152,9 +155,9 @@ TEST_F(FontsTest, OneShapingGivesTheFontsOwnWidthAndTheGlyphs) {
         bool glyphs;
     };
     const TextCase texts[] = {
-        {"AV Wa To", true},        {"office affine", true},    {"Name  ", true},    {"  Name", true},
-        {"M\xFCller \xC9lise", true}, {"\x80 \x9C\xDF", true},   {" ", true},         {"a\tb", false},
-        {"line\r\n", false},      {"Quellenbrockart, Arnold", true},
+        {"AV Wa To", true},           {"office affine", true},           {"Name  ", true}, {"  Name", true},
+        {"M\xFCller \xC9lise", true}, {"\x80 \x9C\xDF", true},           {" ", true},      {"a\tb", false},
+        {"line\r\n", false},          {"Quellenbrockart, Arnold", true},
     };
     const FontRequest requests[] = {FontRequest{}, PageFont(30, "Times New Roman", 0x12), PageFont(-17, "Helv", 0x22),
                                     PageFont(13, "", 0x31)};
