@@ -133,7 +133,14 @@ void QtImageSurface::drawText(const TextRun& run) {
     const QRect& ink = text.shaped->ink;
     text.bounds = Around(run.origin.x + ink.left(), run.origin.y + ink.top(), run.origin.x + ink.right() + 1,
                          run.origin.y + ink.bottom() + 1);
-    if (run.clip != nullptr) text.bounds &= Around(run.clip->left, run.clip->top, run.clip->right, run.clip->bottom);
+    if (run.clip != nullptr) {
+        const QRect clip(run.clip->left, run.clip->top, run.clip->right - run.clip->left,
+                         run.clip->bottom - run.clip->top);
+        // Glyphs well inside their clip are drawn unclipped: the same pixels, without a clip on
+        // the painter for every text.
+        if (!text.shaped->glyphs.isEmpty() && clip.contains(text.bounds)) text.clipped = false;
+        text.bounds &= Around(run.clip->left, run.clip->top, run.clip->right, run.clip->bottom);
+    }
     draws_->push_back(std::move(text));
 }
 

@@ -135,6 +135,35 @@ TEST_F(ImageSurfaceTest, ClippedTextLeavesNothingOutsideTheRectangle) {
     EXPECT_GT(inside, 0);
 }
 
+// Whether the clip cuts into the text, only just holds it or leaves room all round, the text shows
+// exactly as drawn unclipped inside the clip and not at all outside it.
+TEST_F(ImageSurfaceTest, ClippedTextIsTheUnclippedTextInsideTheClip) {
+    const FontRequest systemFont;
+    const DeviceRect clips[] = {{14, 40, 40, 48}, {10, 36, 110, 56}, {9, 35, 111, 57},
+                                {8, 34, 112, 58}, {7, 33, 113, 59},  {0, 0, 200, 100}};
+    for (const double ratio : {1.0, 2.0}) {
+        QtImageSurface unclipped(200, 100, ratio);
+        unclipped.drawText(TextRun{{10, 50}, {10, 50}, 24, "Quellenbrockart", &systemFont, kBlack, nullptr});
+        const QImage& whole = unclipped.image();
+        for (const DeviceRect& clip : clips) {
+            SCOPED_TRACE(std::to_string(ratio) + " " + std::to_string(clip.left) + "," + std::to_string(clip.top));
+            QtImageSurface surface(200, 100, ratio);
+            surface.drawText(TextRun{{10, 50}, {10, 50}, 24, "Quellenbrockart", &systemFont, kBlack, &clip});
+            const QImage& image = surface.image();
+            int differing = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool in = x >= clip.left * ratio && x < clip.right * ratio && y >= clip.top * ratio &&
+                                    y < clip.bottom * ratio;
+                    const QRgb expected = in ? whole.pixel(x, y) : qRgb(255, 255, 255);
+                    differing += image.pixel(x, y) != expected ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 TEST_F(ImageSurfaceTest, TextTakesTheColourAsked) {
     QtImageSurface surface(100, 40, 1.0);
     const FontRequest systemFont;
