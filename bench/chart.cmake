@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The chart's and the shell's benchmarks (included by bench/CMakeLists.txt).
 # Under X when DISPLAY names a display (bench/x_benchmarks.sh), else offscreen.
 if(TARGET kinlook_platform_qt)

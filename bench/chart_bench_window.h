@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's main window on the Qt back end for the benchmarks: under the X display in
 // DISPLAY when there is one (bench/x_benchmarks.sh starts one large enough for 3840 x 2160), else
 // offscreen. The chart's window has six fixed generations and the 65,535-person database open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full paint of the main window shown on the display: six generations, all 63 slots filled, the
 // client area exactly the size named, Qt back end.
 #include <benchmark/benchmark.h>
@@ -23,7 +24,10 @@ void BM_PaintSixGenerations(benchmark::State& state) {
     state.SetLabel(BenchDisplayName());
     benchmark::DoNotOptimize(TafelIndividual[63].DisplayName[0]);
 }
-BENCHMARK(BM_PaintSixGenerations)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_PaintSixGenerations)
+    ->ArgNames({"width", "height"})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The dialogs' directory listing: 10,000 data files listed, into the headless and the Qt list box.
 add_executable(dialogs_dir_list_bench ${CMAKE_CURRENT_LIST_DIR}/dialogs_dir_list_bench.cpp
   ${PROJECT_SOURCE_DIR}/tests/platform/dialogs/test_templates.cpp)

@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing a directory of 10,000 data files: the bare listing, and DlgDirList into a sorted list box
 // of a headless dialog (the core's sorted insertion and the control messages).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dir_list.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
+#include "tests/platform/dialogs/test_templates.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
-#include "tests/platform/dialogs/test_templates.h"
 
 namespace {
 

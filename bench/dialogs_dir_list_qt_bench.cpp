@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DlgDirList of 10,000 data files into a dialog's list box on the Qt back end (QListWidget), offscreen.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
-#include "platform/qt/install.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/qt/install.h"
 #include "platform/user/user.h"
+#include "tests/platform/dialogs/test_templates.h"
+#include "tests/support/message_pump.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
-#include "tests/support/message_pump.h"
-#include "tests/platform/dialogs/test_templates.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open dialog coming up on the Qt back end (under X when DISPLAY names a display, else
 // offscreen) in a directory of 1,000, 10,000 and 100,000 entries: nine in ten data files, one in
 // ten subdirectories, and the three database files. Made, listed, sorted, checked for the database,
 // shown and painted, then closed.
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export as a process on the 65,535-person database: the whole database as GEDCOM and one
-// chart as a PNG image, beside the listing of one chart. Wall time per run, and the tool's peak resident memory (peak_rss_mb).
+// chart as a PNG image, beside the listing of one chart. Wall time per run, and the tool's peak resident memory
+// (peak_rss_mb).
 //
 // A process's peak memory counts the memory of the process it was started from until its exec, so
 // the tool is started by a small copy of this program ("--peak-of"), which reports the tool's peak.
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>

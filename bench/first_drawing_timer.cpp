@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program from its fork to the first drawing on a window of its own: the X server's Damage
 // extension reports the first change of a window's pixels. Prints the milliseconds, then ends the
 // program with SIGTERM.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/full_database.h"
 
 #include "tests/support/temp_dir.h"

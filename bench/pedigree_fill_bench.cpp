@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UPDATETAFEL filling all 63 slots of six generations on a 65,535-person database, beside a
 // baseline that makes the same positioned reads (one pread per field) and nothing else.
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 

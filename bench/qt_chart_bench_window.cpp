@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <stdlib.h>
-#include <xcb/xcb.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 #include "bench/chart_bench_window.h"
 #include "bench/full_database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on an ancestor's name band to the new chart on the display: the table refilled for the new
 // root from the 65,535-person database and the chart painted, six generations, the client area
 // exactly the size named, Qt back end.
@@ -29,7 +30,10 @@ void BM_ClickAncestor(benchmark::State& state) {
     state.SetLabel(BenchDisplayName());
     benchmark::DoNotOptimize(TafelIndividual[63].RIN);
 }
-BENCHMARK(BM_ClickAncestor)->ArgNames({"width", "height"})->Args({1920, 1080})->Args({3840, 2160})
+BENCHMARK(BM_ClickAncestor)
+    ->ArgNames({"width", "height"})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak resident memory of a scripted use of the viewer at window sizes of 853x682, 1920x1080 and
 # 3840x2160, beside a bare Qt window painting a line and a line of text at the same size. At each
 # size both run under an Xvfb of its own whose screen is half as large again, so that the viewer's

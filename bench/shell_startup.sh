@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first drawing on the window, under an Xvfb of its own: the viewer against two bare
 # Qt windows, one painting a line and one painting a line and a line of text (the floor for any
 # window with text: it sets up fonts). Each run is timed by bench/first_drawing_timer from the fork

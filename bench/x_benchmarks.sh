@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs benchmarks of the build under an Xvfb of their own, with a screen large enough for a
 # 3840 x 2160 client area and its menu bar. Benchmark options pass through.
 #   bench/x_benchmarks.sh BUILD_DIR [OPTIONS...]             chart_paint_bench, shell_click_bench

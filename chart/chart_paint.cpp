@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pedigree chart: one column per generation, each ancestor a line with the name on it, the RIN
 // after the name and up to four detail lines below, joined to the child by a connector at the
 // column's left edge; the status line with the banner at the bottom.
@@ -44,10 +45,14 @@ struct ChartFrame {
 
 const char* DetailLine(const TAFEL_INDIVIDUAL& slot, int k) {
     switch (k) {
-        case 1: return slot.DisplayBirthDate;
-        case 2: return slot.DisplayBirthPlace;
-        case 3: return slot.DisplayDeathDate;
-        default: return slot.DisplayDeathPlace;
+    case 1:
+        return slot.DisplayBirthDate;
+    case 2:
+        return slot.DisplayBirthPlace;
+    case 3:
+        return slot.DisplayDeathDate;
+    default:
+        return slot.DisplayDeathPlace;
     }
 }
 
@@ -72,12 +77,10 @@ void DrawSlotTexts(const ChartFrame& f, const TAFEL_INDIVIDUAL& slot, int x0, fl
     }
 
     SetTextColor(f.hdc, kDetailColor);
-    for (int k = 1; static_cast<double>((k + 1) * f.iTextHeight) <= static_cast<double>(iHeight) &&
-                    k <= kMostDetailLines;
-         ++k) {
+    for (int k = 1;
+         static_cast<double>((k + 1) * f.iTextHeight) <= static_cast<double>(iHeight) && k <= kMostDetailLines; ++k) {
         snprintf(buff, sizeof buff, "%s", DetailLine(slot, k));
-        DrawText(f.hdc, x0 + 2, Trunc(static_cast<double>(k * f.iTextHeight) + static_cast<double>(iLineY)), r,
-                 buff);
+        DrawText(f.hdc, x0 + 2, Trunc(static_cast<double>(k * f.iTextHeight) + static_cast<double>(iLineY)), r, buff);
     }
 }
 
@@ -88,8 +91,8 @@ void DrawSlots(const ChartFrame& f, HPEN hPen, HGDIOBJ* hOldPen) {
     float iHeight = 0.0f;
     for (int i = 1; i <= iGenerations; ++i) {
         float iOldHeight = iHeight;
-        iHeight = static_cast<float>((static_cast<double>(f.iStatusLineY) - (f.iBorderTop + f.iBorderBottom)) /
-                                     (iLines + 1));
+        iHeight =
+            static_cast<float>((static_cast<double>(f.iStatusLineY) - (f.iBorderTop + f.iBorderBottom)) / (iLines + 1));
         for (int j = 1; j <= iLines; ++j, ++iTafelNumber) {
             int iOldj = (j + 1) / 2;
             if (i == 1) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions of the layout's float arithmetic to whole pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line at the bottom of the client area: a separator and a white box with one line of text.
 #pragma once
 

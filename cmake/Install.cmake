@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the desktop's layout: the two programs, the desktop entry, the application icon in
 # the hicolor theme (PNG at the usual sizes, made at build time from the SVG, and scalable), the
 # database's file type, the AppStream metadata, the man pages, the user guide, the copyright and the

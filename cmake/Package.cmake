@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cmake --build build --target package` makes kinlook_<version>_<arch>.deb of
 # what cmake/Install.cmake installs. dpkg-shlibdeps finds the libraries the programs link (Qt 6, the
 # C++ run-time); the faces the printed page and the desktop font resolve to are named here.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the Qt back end run offscreen, with a runtime folder private to the user as Qt wants it,
 # and with the system libraries' lifelong allocations kept out of LeakSanitizer's report.
 add_library(kinlook_qt_test_support OBJECT ${PROJECT_SOURCE_DIR}/tests/support/lsan_suppressions.cpp)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kinlook_add_test_folders(DIR ...): adds each named folder of tests under the current source folder,
 # and fails the configure when another folder there has a CMakeLists.txt: no folder of tests is left
 # out, and a named folder that goes missing fails add_subdirectory.

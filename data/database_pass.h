@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one pass over the database files: handles, open-file records and streams.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/field_read.h"
 
 uint16_t ReadReference(RECORD_STREAM* stream, uint32_t position) {

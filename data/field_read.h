@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One field of a database record, read by its own positioning. A field that cannot be read is 0.
 #pragma once
 

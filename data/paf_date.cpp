@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/paf_date.h"
 
 PAFDATE UnpackPafDate(uint16_t wordAtField, uint16_t wordAtFieldPlusOne) {

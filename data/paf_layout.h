@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record sizes and field offsets of INDIV2.DAT, MARR2.DAT and NAME2.DAT.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ancestor table of the root person, in ahnentafel order: slot 1 the root,
 // slot 2i the father and slot 2i + 1 the mother of slot i. RIN 0 is an empty slot.
 #pragma once
@@ -39,7 +40,7 @@ struct TAFEL_INDIVIDUAL {
     uint16_t ParentsMRIN;  // always 0
 };
 
-constexpr int16_t TAFEL_SLOTS = 65;     // slot 0 unused, slot 64 never filled
+constexpr int16_t TAFEL_SLOTS = 65;      // slot 0 unused, slot 64 never filled
 constexpr int16_t TAFEL_LAST_SLOT = 63;  // six generations
 
 extern TAFEL_INDIVIDUAL TafelIndividual[TAFEL_SLOTS];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookups of a pass: texts from NAME2.DAT, parents through the parents' marriage.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pread fills a window that starts at the requested position, so the fields of a record,
 // read in increasing order, come from a single read. Nothing is kept between passes.
 #include "data/record_stream.h"
@@ -38,8 +39,7 @@ void CloseRecordStream(RECORD_STREAM* stream) {
 
 static BOOL WindowHolds(const RECORD_STREAM* stream, uint32_t position, uint16_t count) {
     return position >= stream->dwWindowStart &&
-           static_cast<uint64_t>(position) + count <=
-               static_cast<uint64_t>(stream->dwWindowStart) + stream->cbWindow;
+           static_cast<uint64_t>(position) + count <= static_cast<uint64_t>(stream->dwWindowStart) + stream->cbWindow;
 }
 
 static void FillWindow(RECORD_STREAM* stream, uint32_t position) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small buffered read-only stream over a file handle, for positioned reads of a few bytes.
 #pragma once
 

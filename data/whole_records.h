@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every field of an INDIV2.DAT or MARR2.DAT record, the ones the chart does not show included,
 // for reading a database whole. Read in a pass (OpenDatabasePass); a field that cannot be read is 0.
 #pragma once

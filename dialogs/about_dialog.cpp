@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts are all in its template.
 #include "dialogs/dialog_procs.h"
 #include "platform/win16.h"

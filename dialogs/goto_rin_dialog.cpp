@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asking for the RIN of the person to put in the root position.
 #include <cstdlib>
 

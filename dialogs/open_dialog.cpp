@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the directory of a database: OK only while the listed directory holds the three files.
 #include <unistd.h>
 

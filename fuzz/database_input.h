@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fuzz input of the database target: three database files and what to show of them.
 //
 //   byte 0       flags (kLeaveOut*, kLowerCaseNames, kTitlesOff, kAutoGenerations)

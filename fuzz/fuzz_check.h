@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken invariant stops the fuzzer with a message: libFuzzer then keeps the input as a crash.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three database files of arbitrary bytes and a root: the table filled for six generations and
 // compared with what the bytes say, the display strings of every slot, a paint of the main
 // window's chart and a printed page on the headless fake printer. Afterwards no DC, pen, font or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three database files of arbitrary bytes written out whole as GEDCOM: the file must be one that
 // every reader can take, whatever the bytes: HEAD first and TRLR last, lines of at most 255 bytes
 // in valid UTF-8 without control characters, every "@" of a value doubled, and every pointer to a

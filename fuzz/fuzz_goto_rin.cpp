@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text in the Go-to-RIN field, set whole (as a native edit reports it) and typed key by key:
 // OK is enabled exactly while the field's first five characters read as 1 to 65000, and OK then
 // makes that number the root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile's [windows] device value, any bytes: GetPrinterDC opens the printer named by its
 // first three comma-separated parts, untrimmed, or none, and never more than one DC.
 #include <cstring>
@@ -5,8 +6,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/counts.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_drawing_backend.h"
 #include "print/print_job.h"
 

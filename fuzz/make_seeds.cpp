@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets, the databases by the fixture writer:
 //   kinlook-fuzz-seeds SAMPLE_DESCRIPTION OUTDIR   (OUTDIR/<target>/<seed>)
 #include <stdlib.h>
@@ -74,10 +75,8 @@ int main(int argc, char** argv) {
     for (const DatabaseSeed& seed : seeds) {
         try {
             const fs::path dir = scratch.path() / seed.name;
-            if (seed.description.empty())
-                fixture::WriteDatabase(fixture::ReadDescriptionFile(argv[1]), dir);
-            else
-                fixture::WriteDatabaseFromText(seed.description, dir);
+            if (seed.description.empty()) fixture::WriteDatabase(fixture::ReadDescriptionFile(argv[1]), dir);
+            else fixture::WriteDatabaseFromText(seed.description, dir);
             fuzz::DatabaseInput input;
             input.flags = seed.flags;
             input.root = seed.root;

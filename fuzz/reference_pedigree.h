@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the ancestor table must hold for a fuzz input, worked out from the file bytes alone, apart
 // from the program's reading code: fields wholly inside their file are read, anything else is 0.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target a fixed number of times from its seeds. What it adds to the corpus is
 # thrown away; a crashing input is kept in the working directory as crash-<hash>.
 #   run_target.sh TARGET SEED_DIR RUNS

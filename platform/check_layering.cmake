@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layering rules of the tree, checked over the sources below ROOT:
 # - Qt headers (<QString>, <QtGui/...>, and the lowercase <qstring.h> forms) only in the Qt back end,
 #   platform/qt, and its own tests and benchmarks (tests/ and bench/ files or folders named qt_*);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows that the layering check catches each kind of wrong include: writes a tree with one offender (CASE)
 # beside sources that keep the rules, and runs the check on it.
 set(ROOT ${WORK_DIR}/layering_tree_${CASE})

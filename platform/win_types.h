@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic types, records and constants of the Win16-style API the program is written against.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page as a PDF file, for the export tool: the same page on the "PDF" page writer.
 #include "print/pdf_page.h"
 

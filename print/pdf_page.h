@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page written to a PDF file instead of the default printer.
 #pragma once
 

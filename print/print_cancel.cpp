@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cancelling a print job: the printing dialog and the abort procedure that keeps messages flowing.
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print, Pedigree: one page on the default printer while a modeless dialog offers Cancel.
 #include "print/print_job.h"
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 #include "print/print_page.h"
 #include "shell/view_state.h"
@@ -32,10 +33,8 @@ int16_t PrintPedigree(HWND hwnd) {
 
     if (Escape(hdcPrn, STARTDOC, 12, szMessage, nullptr) > 0) {
         PageGDICalls(hdcPrn, xPage, yPage);
-        if (Escape(hdcPrn, NEWFRAME, 0, nullptr, nullptr) > 0)
-            Escape(hdcPrn, ENDDOC, 0, nullptr, nullptr);
-        else
-            bError = 1;
+        if (Escape(hdcPrn, NEWFRAME, 0, nullptr, nullptr) > 0) Escape(hdcPrn, ENDDOC, 0, nullptr, nullptr);
+        else bError = 1;
     } else {
         bError = 1;
     }

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: the default printer, the printing dialog with its Cancel, and the abort procedure.
 #pragma once
 
 #include "platform/win_types.h"
 
-extern HWND hDlgPrint;          // the printing dialog of the running job; 0 once it cancelled itself
-extern int16_t bUserPrintAbort; // 1 once the user cancelled the running job
+extern HWND hDlgPrint;           // the printing dialog of the running job; 0 once it cancelled itself
+extern int16_t bUserPrintAbort;  // 1 once the user cancelled the running job
 
 // A DC on the profile's default printer, 0 when there is none.
 HDC GetPrinterDC();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pedigree page. Fixed layout in MM_LOMETRIC (0.1 mm, y up from the top-left corner of the
 // printable area), the same on every printer and paper.
 #include "print/print_page.h"
@@ -18,9 +19,8 @@ constexpr int16_t kTextSize = 90;
 
 // Where each slot's name line starts before the shift of 35 left and 45 up; entry 0 is unused.
 constexpr POINT kStoredCorner[kSlots + 1] = {
-    {0, 0},        {200, -1310},  {290, -690},   {290, -1950},  {900, -350},   {900, -980},
-    {900, -1650},  {900, -2280},  {1480, -180},  {1480, -520},  {1480, -810},  {1480, -1150},
-    {1480, -1480}, {1480, -1820}, {1480, -2110}, {1480, -2450},
+    {0, 0},       {200, -1310}, {290, -690},  {290, -1950},  {900, -350},   {900, -980},   {900, -1650},  {900, -2280},
+    {1480, -180}, {1480, -520}, {1480, -810}, {1480, -1150}, {1480, -1480}, {1480, -1820}, {1480, -2110}, {1480, -2450},
 };
 
 constexpr int16_t kLastLineX = 2070;  // slots 8 to 15 have no father's column to end at
@@ -81,12 +81,12 @@ void PageGDICalls(HDC hdcPrn, int16_t /*cxPage*/, int16_t /*cyPage*/) {
 
     const HPEN hPenThin = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     const HPEN hPenThick = CreatePen(PS_SOLID, 4, RGB(0, 0, 0));
-    const HFONT hFontLargeTimes = CreateFont(50, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_ROMAN,
-                                             "Times New Roman");
-    const HFONT hFontSmallTimes = CreateFont(30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_ROMAN,
-                                             "Times New Roman");
+    const HFONT hFontLargeTimes =
+        CreateFont(50, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                   PROOF_QUALITY, VARIABLE_PITCH | FF_ROMAN, "Times New Roman");
+    const HFONT hFontSmallTimes =
+        CreateFont(30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                   PROOF_QUALITY, VARIABLE_PITCH | FF_ROMAN, "Times New Roman");
     const HFONT hFontLargeHelv = CreateFont(70, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, "Helv");
     const HFONT hFontSmallHelv = CreateFont(30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,

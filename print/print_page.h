@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page: a four-generation pedigree chart of slots 1 to 15, laid out in 0.1 mm units.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default printer: [windows] device of the system profile, "device,driver,port".
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "ABOUT": the program's name, version and notes.
 #include "resources/resource_table.h"
 #include "resources/template_styles.h"
@@ -15,5 +16,4 @@ const DIALOG_ITEM AboutItems[] = {
 };
 }  // namespace
 
-const DIALOG_RESOURCE AboutDialogResource{
-    "ABOUT", "bordlg", "About...", 0x80C80080, 78, 52, 168, 123, AboutItems};
+const DIALOG_RESOURCE AboutDialogResource{"ABOUT", "bordlg", "About...", 0x80C80080, 78, 52, 168, 123, AboutItems};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "GOTO_RIN": the RIN of the person to put first.
 #include "resources/resource_table.h"
 #include "resources/template_styles.h"
@@ -13,5 +14,5 @@ const DIALOG_ITEM GotoRINItems[] = {
 };
 }  // namespace
 
-const DIALOG_RESOURCE GotoRINDialogResource{
-    "GOTO_RIN", "bordlg", "Go to any RIN:", 0x80C80080, 78, 62, 137, 73, GotoRINItems};
+const DIALOG_RESOURCE GotoRINDialogResource{"GOTO_RIN", "bordlg", "Go to any RIN:", 0x80C80080, 78, 62,
+                                            137,        73,       GotoRINItems};

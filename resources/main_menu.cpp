@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar of the main window. In the resource no item is checked or greyed: the window's
 // creation sets the marks.
 #include "resources/resource_names.h"

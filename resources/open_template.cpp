@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "OPEN": choosing the directory of a database.
 #include "resources/resource_table.h"
 #include "resources/template_styles.h"

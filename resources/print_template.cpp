@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "PRINT": the modeless dialog that offers to cancel a print job.
 #include "resources/resource_table.h"
 #include "resources/template_styles.h"
@@ -11,5 +12,5 @@ const DIALOG_ITEM PrintItems[] = {
 };
 }  // namespace
 
-const DIALOG_RESOURCE PrintDialogResource{
-    "PRINT", "bordlg", "Now printing the pedigree", 0x90C80080, 87, 59, 139, 59, PrintItems};
+const DIALOG_RESOURCE PrintDialogResource{"PRINT", "bordlg",  "Now printing the pedigree", 0x90C80080, 87, 59, 139,
+                                          59,      PrintItems};

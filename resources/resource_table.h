@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All of the program's resources: the menu, the dialog templates and the icons.
 #pragma once
 

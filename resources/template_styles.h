@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Styles of the controls of the dialog templates.
 #pragma once
 

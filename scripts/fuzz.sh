@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer) in
 # build-fuzz and runs each for SECONDS (default 300), one after the other. Each keeps what it
 # finds in build-fuzz/fuzz/found/<target>/ for the next run; a crash is written to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures of the bundled sample database with kinlook-export: the screen chart at
 # six generations, and the printed page (its PDF drawn as an image by pdftoppm). Run it again after a
 # change to the chart or the page, look at the pictures, and commit docs/pictures/.

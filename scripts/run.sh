@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the viewer and kinlook-export, without the tests, and starts the viewer in the bundled sample
 # database, so that Project, Open shows it at once.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kinlook needs, by purpose; each purpose takes in the ones before it:
 #   scripts/setup.sh run        building and running the viewer and kinlook-export (scripts/run.sh)
 #   scripts/setup.sh package    and making the Debian package
@@ -39,6 +40,7 @@ test_packages=(
   librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
+  clang-format                        # the style check: every C++ source formatted by .clang-format
   appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type
 )
 

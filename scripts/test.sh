@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kinlook and runs the whole test suite twice: as built normally and under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target briefly
 # (scripts/fuzz.sh runs them for longer).

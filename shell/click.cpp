@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/command_line.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cstring>
-#include <strings.h>
 
 const char szUsage[] =
     "Usage: kinlook [OPTION]... [DIRECTORY]\n"
@@ -62,7 +63,8 @@ COMMAND_LINE ParseCommandLine(int argc, const char* const* argv) {
         }
         if (!bOptionsEnded && arg[0] == '-' && arg[1] != '\0')
             return UsageError(std::string("kinlook: unknown option '") + arg + "'");
-        if (bHavePath) return UsageError(std::string("kinlook: only one database directory can be given, not also '") + arg + "'");
+        if (bHavePath)
+            return UsageError(std::string("kinlook: only one database directory can be given, not also '") + arg + "'");
         if (arg[0] == '\0') return UsageError("kinlook: the database directory is empty");
         line.directory = DirectoryOfArgument(arg);
         bHavePath = true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's command line, once Qt has taken its own options (-display, -platform, -style, ...):
 //   kinlook [--help] [--version] [--] [DIRECTORY | DIRECTORY/INDIV2.DAT]
 #pragma once

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/commands.h"
 
 #include "data/pedigree_table.h"
 #include "dialogs/dialog_procs.h"
-#include "platform/kernel/kernel.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/view_state.h"
@@ -34,31 +35,40 @@ void Repaint(HWND hwnd) {
 
 LRESULT DoCommand(HWND hwnd, WPARAM wParam) {
     switch (wParam) {
-        case kCmdOpen: OpenDatabase(hwnd); break;
-        case kCmdAbout: DialogBox(hInst1, "ABOUT", hwnd, lpfnAboutDlgProc); break;
-        case kCmdExit: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
-        case kCmdGoToRIN: GoToRIN(hwnd); break;
-        case kCmdGoToPrimary:
-            TafelOneRIN = 1;
-            UPDATETAFEL(TafelOneRIN);
-            Repaint(hwnd);
-            break;
-        case kCmdPrint: return PrintPedigree(hwnd);
-        case kCmdGenerationsAuto:
-            iGenerations = 0;
-            iGenerationsAuto = 1;
+    case kCmdOpen:
+        OpenDatabase(hwnd);
+        break;
+    case kCmdAbout:
+        DialogBox(hInst1, "ABOUT", hwnd, lpfnAboutDlgProc);
+        break;
+    case kCmdExit:
+        SendMessage(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case kCmdGoToRIN:
+        GoToRIN(hwnd);
+        break;
+    case kCmdGoToPrimary:
+        TafelOneRIN = 1;
+        UPDATETAFEL(TafelOneRIN);
+        Repaint(hwnd);
+        break;
+    case kCmdPrint:
+        return PrintPedigree(hwnd);
+    case kCmdGenerationsAuto:
+        iGenerations = 0;
+        iGenerationsAuto = 1;
+        CheckGenerations(hwnd, wParam);
+        Repaint(hwnd);
+        break;
+    default:
+        if (wParam >= kCmdGenerations2 && wParam <= kCmdGenerations6) {
+            iPreviousGenerations = iGenerations;
+            iGenerations = static_cast<int16_t>(wParam - 100);
+            iGenerationsAuto = 0;
             CheckGenerations(hwnd, wParam);
             Repaint(hwnd);
-            break;
-        default:
-            if (wParam >= kCmdGenerations2 && wParam <= kCmdGenerations6) {
-                iPreviousGenerations = iGenerations;
-                iGenerations = static_cast<int16_t>(wParam - 100);
-                iGenerationsAuto = 0;
-                CheckGenerations(hwnd, wParam);
-                Repaint(hwnd);
-            }
-            break;
+        }
+        break;
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process entry of the viewer: its command line, its resources, the Qt back end, then the program.
 #include <cerrno>
 #include <cstdio>

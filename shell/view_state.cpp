@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view_state.h"
 
 int16_t iGenerations = 4;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view state of the main window, read by the chart, the pedigree table and the dialogs.
 #pragma once
 
@@ -9,11 +10,11 @@
 // Path buffers hold any path the system allows.
 constexpr int kPathBufferSize = PATH_MAX;
 
-extern int16_t iGenerations;          // generations shown: 2 to 6 after a paint, 0 right after Auto
-extern int16_t iPreviousGenerations;  // the count in force before the last fixed choice
-extern int16_t iGenerationsAuto;      // 1 when the paint chooses the count from the window size
-extern int16_t iMaxShownTafel;        // highest slot shown: 2^iGenerations - 1
-extern uint16_t TafelOneRIN;          // RIN of the root person
+extern int16_t iGenerations;                    // generations shown: 2 to 6 after a paint, 0 right after Auto
+extern int16_t iPreviousGenerations;            // the count in force before the last fixed choice
+extern int16_t iGenerationsAuto;                // 1 when the paint chooses the count from the window size
+extern int16_t iMaxShownTafel;                  // highest slot shown: 2^iGenerations - 1
+extern uint16_t TafelOneRIN;                    // RIN of the root person
 extern char CurrentDirectory[kPathBufferSize];  // directory of the open database, empty before
 extern HCURSOR hcurArrow;
 extern HCURSOR hcurWait;

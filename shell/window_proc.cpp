@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_paint.h"
 #include "chart/menu_help.h"
 #include "dialogs/dialog_procs.h"
@@ -28,12 +29,20 @@ LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
 
 LRESULT WINDOWPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam) {
     switch (messg) {
-        case WM_CREATE: return OnCreate(hwnd, lParam);
-        case WM_DESTROY: PostQuitMessage(0); return 0;
-        case WM_PAINT: return PaintChart(hwnd);
-        case WM_COMMAND: return DoCommand(hwnd, wParam);
-        case WM_MENUSELECT: return ShowMenuHelp(hwnd, wParam, lParam);
-        case WM_LBUTTONDOWN: return ClickAncestor(hwnd, lParam);
-        default: return DefWindowProc(hwnd, messg, wParam, lParam);
+    case WM_CREATE:
+        return OnCreate(hwnd, lParam);
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        return PaintChart(hwnd);
+    case WM_COMMAND:
+        return DoCommand(hwnd, wParam);
+    case WM_MENUSELECT:
+        return ShowMenuHelp(hwnd, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        return ClickAncestor(hwnd, lParam);
+    default:
+        return DefWindowProc(hwnd, messg, wParam, lParam);
     }
 }

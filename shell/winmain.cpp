@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "resources/resource_names.h"
@@ -27,8 +28,8 @@ BOOL RegisterMainClass(HINSTANCE hInst) {
 HWND CreateMainWindow(HINSTANCE hInst, HINSTANCE hPreInst) {
     // Later instances use the class of the first.
     if (hPreInst == 0 && !RegisterMainClass(hInst)) return 0;
-    return CreateWindow(szProgName, "Kinlook For Windows", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
-                        0, 0, hInst, nullptr);
+    return CreateWindow(szProgName, "Kinlook For Windows", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0,
+                        0, hInst, nullptr);
 }
 
 int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char* lpszCmdLine, int16_t nCmdShow) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/display_date.h"
 
 #include "text/text_fits.h"
@@ -9,16 +10,19 @@ constexpr const char* kMonthNames[12] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ",
 
 // Months 13 to 24 stand for the whole date.
 constexpr uint16_t kFirstStatusMonth = 13;
-constexpr const char* kStatusTexts[12] = {"SEE NOTES", "SUBMITTED", "CLEARED", "UNCLEARED",
-                                          "COMPLETED", "CANCELLED", "STILLBORN", "INFANT",
-                                          "DNS/CAN",   "DNS",       "BIC",       "CHILD"};
+constexpr const char* kStatusTexts[12] = {"SEE NOTES", "SUBMITTED", "CLEARED", "UNCLEARED", "COMPLETED", "CANCELLED",
+                                          "STILLBORN", "INFANT",    "DNS/CAN", "DNS",       "BIC",       "CHILD"};
 
 const char* ModifierPrefix(uint16_t modifier) {
     switch (modifier) {
-    case 0: return "Bef ";
-    case 1: return "Abt ";
-    case 3: return "Aft ";
-    default: return "";
+    case 0:
+        return "Bef ";
+    case 1:
+        return "Abt ";
+    case 3:
+        return "Aft ";
+    default:
+        return "";
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A date as the pedigree shows it ("Abt 12 Mar 1850", "STILLBORN"), after an optional title
 // ("Born: ") that gives way to its first letter, then to nothing, until the text fits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/display_person_name.h"
 
 #include "text/text_fits.h"
@@ -12,8 +13,8 @@ void UpperCaseInPlace(char* text) {
 
 }  // namespace
 
-std::string GetDisplayPersonName(HDC hdc, int16_t iTempWidth, char* Surname, const char* Given1,
-                                 const char* /*Given2*/, const char* /*Given3*/) {
+std::string GetDisplayPersonName(HDC hdc, int16_t iTempWidth, char* Surname, const char* Given1, const char* /*Given2*/,
+                                 const char* /*Given3*/) {
     if (Surname) UpperCaseInPlace(Surname);
     const std::string surname = Surname ? Surname : "";
     const std::string given = Given1 ? Given1 : "";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name line of a pedigree slot: "John SMITH", then "J. SMITH", then "SMITH", the first that fits.
 #pragma once
 
@@ -6,5 +7,5 @@
 #include "platform/win_types.h"
 
 // Turns Surname to upper case where it lies (a to z only). Given2 and Given3 are not used.
-std::string GetDisplayPersonName(HDC hdc, int16_t iTempWidth, char* Surname, const char* Given1,
-                                 const char* Given2, const char* Given3);
+std::string GetDisplayPersonName(HDC hdc, int16_t iTempWidth, char* Surname, const char* Given1, const char* Given2,
+                                 const char* Given3);

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/display_place_name.h"
 
 #include <vector>
 
 #include "text/text_fits.h"
 
-std::string GetDisplayPlaceName(HDC hdc, int16_t iTempWidth, const char* Level1, const char* Level2,
-                                const char* Level3, const char* Level4) {
+std::string GetDisplayPlaceName(HDC hdc, int16_t iTempWidth, const char* Level1, const char* Level2, const char* Level3,
+                                const char* Level4) {
     std::vector<std::string> levels;
     for (const char* level : {Level1, Level2, Level3, Level4})
         if (level && *level) levels.emplace_back(level);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/display_vars.h"
 
 #include <cstddef>
@@ -48,9 +49,9 @@ void UPDATEDISPLAYVARS(HDC hdc, int16_t iTempWidth, int16_t iTitles, int16_t j) 
         slot.DisplayMarriagePlace[0] = '\0';
     } else {
         StoreText(slot.DisplayMarriageDate, GetDisplayDate(hdc, iTempWidth, slot.MarriageDate, married));
-        StoreText(slot.DisplayMarriagePlace, GetDisplayPlaceName(hdc, iTempWidth, slot.MarriagePlace1,
-                                                                 slot.MarriagePlace2, slot.MarriagePlace3,
-                                                                 slot.MarriagePlace4));
+        StoreText(slot.DisplayMarriagePlace,
+                  GetDisplayPlaceName(hdc, iTempWidth, slot.MarriagePlace1, slot.MarriagePlace2, slot.MarriagePlace3,
+                                      slot.MarriagePlace4));
     }
     StoreText(slot.DisplayDeathDate, GetDisplayDate(hdc, iTempWidth, slot.DeathDate, died));
     StoreText(slot.DisplayDeathPlace, GetDisplayPlaceName(hdc, iTempWidth, slot.DeathPlace1, slot.DeathPlace2,

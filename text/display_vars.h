@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven display strings of one pedigree slot, fitted to one width on one DC.
 #pragma once
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open dialog coming up in a directory of 9,003 data files and 997 subdirectories: both
 // lists filled, sorted, and the check for the three database files.
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window both benchmarks repaint: 1280 x 800, erased white, painted by validating.
 #pragma once
 

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repaint request on the Qt back end offscreen: erasing a 1280 x 800 client image, showing it,
 // and the event processing that brings it to the widget.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include <QCoreApplication>
+#include <cstdlib>
 
 #include "bench/platform_windows/bench_window.h"
 #include "platform/qt/install.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One posted message through GetMessage and DispatchMessage, and one invalidate-and-paint cycle.
 #include <benchmark/benchmark.h>
 

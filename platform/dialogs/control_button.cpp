@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push buttons ("BorBtn", "button"): a press gives the parent WM_COMMAND with the button's id.
 // Their faces follow their ids: 1 is OK, 2 is Cancel.
 #include "platform/dialogs/control_classes.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/control_classes.h"
 
-#include "platform/gdi/gdi.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/gdi/gdi.h"
 #include "platform/user/window_class.h"
 
 namespace platform {
@@ -13,8 +14,8 @@ struct DialogClass {
 };
 
 constexpr DialogClass kDialogClasses[] = {
-    {"edit", EditControlProc},       {"static", StaticControlProc},  {"listbox", ListBoxControlProc},
-    {"button", ButtonControlProc},   {"BorBtn", ButtonControlProc},  {"BorShade", ShadeControlProc},
+    {"edit", EditControlProc},     {"static", StaticControlProc}, {"listbox", ListBoxControlProc},
+    {"button", ButtonControlProc}, {"BorBtn", ButtonControlProc}, {"BorShade", ShadeControlProc},
     {"bordlg", DialogFrameProc},
 };
 

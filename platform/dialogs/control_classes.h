@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window procedures of the dialog classes: the controls and the dialog frame "bordlg".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/control_edit.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ LRESULT SetText(HWND hwnd, ControlState& state, LPARAM lParam) {
 
 void Typed(HWND hwnd, ControlState& state, WPARAM character) {
     const auto c = static_cast<char>(character);
-    const bool changed = c == kBackspace ? state.edit.backspace()
+    const bool changed = c == kBackspace                         ? state.edit.backspace()
                          : static_cast<unsigned char>(c) >= 0x20 ? state.edit.type(c)
                                                                  : false;
     if (!changed) return;

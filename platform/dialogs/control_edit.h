@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model of an edit control: its text, its selection and the limit on what the user may type.
 #pragma once
 

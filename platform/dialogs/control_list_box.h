@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model of a list box: its entries, kept sorted when asked, and the selected entry.
 #pragma once
 

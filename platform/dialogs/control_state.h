@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core keeps with each control window, beside its window record.
 #pragma once
 
@@ -12,10 +13,10 @@
 namespace platform {
 
 // Messages the back ends' input becomes, in a range the program never uses.
-constexpr UINT KM_EDITED = 0x03E0;        // a native edit's text changed: ControlState::editedText
-constexpr UINT KM_LISTCLICK = 0x03E1;     // wParam: the entry clicked
-constexpr UINT KM_LISTDBLCLK = 0x03E2;    // wParam: the entry double-clicked
-constexpr UINT KM_BUTTONCLICK = 0x03E3;   // a push button was pressed
+constexpr UINT KM_EDITED = 0x03E0;       // a native edit's text changed: ControlState::editedText
+constexpr UINT KM_LISTCLICK = 0x03E1;    // wParam: the entry clicked
+constexpr UINT KM_LISTDBLCLK = 0x03E2;   // wParam: the entry double-clicked
+constexpr UINT KM_BUTTONCLICK = 0x03E3;  // a push button was pressed
 // The core's own: a list box's new entries (lParam: a std::vector<std::string>, taken) in place of
 // LB_RESETCONTENT and an LB_ADDSTRING for each. The entry count.
 constexpr UINT KM_LISTFILL = 0x03E4;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "static" class (text, left-aligned or centred) and "BorShade" (group frames and lines).
 #include "platform/dialogs/control_classes.h"
 #include "platform/dialogs/control_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a back end offers the dialog manager beside the frames of window_backend.h: the native
 // controls inside dialog frames. The models (text, selection, entries, limit) live in the core's
 // control procedures; a back end only shows them and reports the user's input through
@@ -43,10 +44,10 @@ struct ControlSpec {
     DeviceRect rect;  // in pixels of the dialog's client area
     std::string text;
     DWORD style = 0;
-    bool centered = false;     // static text: SS_CENTER
-    bool sorted = false;       // list box: LBS_SORT (the core sorts; the back end shows entries in order)
-    bool scrollBar = false;    // list box: WS_VSCROLL
-    bool border = false;       // WS_BORDER
+    bool centered = false;   // static text: SS_CENTER
+    bool sorted = false;     // list box: LBS_SORT (the core sorts; the back end shows entries in order)
+    bool scrollBar = false;  // list box: WS_VSCROLL
+    bool border = false;     // WS_BORDER
     ButtonFace face = ButtonFace::Text;
     ShadeStyle shade = ShadeStyle::GroupFrame;
 };

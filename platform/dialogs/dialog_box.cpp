@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DialogBox: a modal dialog with its own message loop while its owner is disabled; EndDialog.
 #include "platform/dialogs/control_classes.h"
 #include "platform/dialogs/dialog_create.h"

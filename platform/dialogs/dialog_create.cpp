@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/dialog_create.h"
 
 #include <memory>
@@ -18,11 +19,10 @@ constexpr const char* kDialogClass = "bordlg";
 bool CreateControl(HWND dialog, const DIALOG_ITEM& item, DialogBaseUnits base, HINSTANCE instance) {
     if (item.className == nullptr || FindWindowClass(item.className) == nullptr) return false;
     const DeviceRect rect = DialogRectToPixels(base, item.x, item.y, item.cx, item.cy);
-    const HWND control = CreateWindow(item.className, item.text != nullptr ? item.text : "",
-                                      item.style | WS_CHILD | WS_VISIBLE, static_cast<int16_t>(rect.left),
-                                      static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.right - rect.left),
-                                      static_cast<int16_t>(rect.bottom - rect.top), dialog,
-                                      static_cast<HMENU>(item.id), instance, nullptr);
+    const HWND control = CreateWindow(
+        item.className, item.text != nullptr ? item.text : "", item.style | WS_CHILD | WS_VISIBLE,
+        static_cast<int16_t>(rect.left), static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.right - rect.left),
+        static_cast<int16_t>(rect.bottom - rect.top), dialog, static_cast<HMENU>(item.id), instance, nullptr);
     return control != 0;
 }
 
@@ -35,11 +35,11 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DIALOG_RESOURCE& dialog,
     const DialogBaseUnits base = SystemDialogBaseUnits();
     const DeviceRect frame = DialogRectToPixels(base, dialog.x, dialog.y, dialog.cx, dialog.cy);
     // The frame is shown once its controls are made and the procedure has set them up.
-    const HWND hwnd = CreateWindow(kDialogClass, dialog.caption != nullptr ? dialog.caption : "",
-                                   (dialog.style | WS_POPUP) & ~(WS_VISIBLE | WS_CHILD),
-                                   static_cast<int16_t>(frame.left), static_cast<int16_t>(frame.top),
-                                   static_cast<int16_t>(frame.right - frame.left),
-                                   static_cast<int16_t>(frame.bottom - frame.top), owner, 0, instance, nullptr);
+    const HWND hwnd =
+        CreateWindow(kDialogClass, dialog.caption != nullptr ? dialog.caption : "",
+                     (dialog.style | WS_POPUP) & ~(WS_VISIBLE | WS_CHILD), static_cast<int16_t>(frame.left),
+                     static_cast<int16_t>(frame.top), static_cast<int16_t>(frame.right - frame.left),
+                     static_cast<int16_t>(frame.bottom - frame.top), owner, 0, instance, nullptr);
     Window* window = LookUpWindow(hwnd);
     if (window == nullptr) return 0;
     auto state = std::make_unique<DialogState>();

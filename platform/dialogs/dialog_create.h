@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a dialog from its template: the frame, its controls in template order, WM_INITDIALOG.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/dialog_input.h"
 
 #include "platform/dialogs/control_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a back end reports of the user's work in a dialog's controls. Each report becomes a posted
 // message, so the program sees it in its own loop (and a dialog's keys pass IsDialogMessage) the way
 // classic input does. Nothing reaches a control that is disabled, or inside a disabled window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/dialog_keys.h"
 
 #include "platform/dialogs/dialog_backend.h"

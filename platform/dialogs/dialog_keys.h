@@ -1,5 +1,6 @@
-// The dialog manager's keys and the keyboard focus. The keys are decided over a dialog's controls in template order: Tab and
-// Shift+Tab move the focus between tab stops, Enter gives the default command, Escape gives IDCANCEL.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog manager's keys and the keyboard focus. The keys are decided over a dialog's controls in template order:
+// Tab and Shift+Tab move the focus between tab stops, Enter gives the default command, Escape gives IDCANCEL.
 #pragma once
 
 #include <optional>

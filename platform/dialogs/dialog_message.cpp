@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IsDialogMessage: the dialog manager's keys, and the dispatch of everything else for the dialog;
 // GetDlgItem.
 #include "platform/dialogs/control_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/dialog_state.h"
 
 #include "platform/dialogs/control_state.h"

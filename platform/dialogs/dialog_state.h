@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core keeps with each dialog frame, beside its window record.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs made from templates, their keyboard focus and the directory listing they show.
 #pragma once
 

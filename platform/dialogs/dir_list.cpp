@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/dir_list.h"
 
 #include <dirent.h>
@@ -86,8 +87,8 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
     return Matches(name, pattern);
 }
 
-std::vector<std::string> ListDirectoryEntries(const std::string& directory, std::string_view pattern,
-                                              UINT fileType, bool isRoot) {
+std::vector<std::string> ListDirectoryEntries(const std::string& directory, std::string_view pattern, UINT fileType,
+                                              bool isRoot) {
     std::vector<std::string> entries;
     const bool files = (fileType & DDL_EXCLUSIVE) == 0;
     const bool directories = (fileType & DDL_DIRECTORY) != 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory listing of DlgDirList on a system without drive letters: what a listing pattern
 // names, which entries a directory yields for a file type, and what a selected entry stands for.
 //
@@ -34,11 +35,11 @@ enum class EntryKind { File, Directory, Other };
 // looked at (a dangling link, a link loop) is Other, and is not listed.
 EntryKind KindOfEntry(int dirFd, const char* name, unsigned char type);
 
-// The entries of `directory` for a DDL_ file type, unsorted; an empty pattern matches every file. Entries that cannot be examined (dangling
-// links, link loops) are left out; an unreadable directory yields only the parent and the drives.
+// The entries of `directory` for a DDL_ file type, unsorted; an empty pattern matches every file. Entries that cannot
+// be examined (dangling links, link loops) are left out; an unreadable directory yields only the parent and the drives.
 // isRoot: the directory is "/", which has no parent entry.
-std::vector<std::string> ListDirectoryEntries(const std::string& directory, std::string_view pattern,
-                                              UINT fileType, bool isRoot);
+std::vector<std::string> ListDirectoryEntries(const std::string& directory, std::string_view pattern, UINT fileType,
+                                              bool isRoot);
 
 struct EntryPrefix {
     std::string text;  // "name/", "../", "-/-:", "-~-:", or a file's plain name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DlgDirList and DlgDirSelectEx: the directory listing shown in a dialog's list box and path control.
 #include <unistd.h>
 
@@ -8,10 +9,10 @@
 
 #include "platform/dialogs/control_list_box.h"
 #include "platform/dialogs/control_state.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dir_list.h"
 #include "platform/dialogs/system_names.h"
 #include "platform/kernel/kernel.h"
-#include "platform/dialogs/dialogs.h"
 
 int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t staticPathId, UINT fileType) {
     if (pathSpec == nullptr) return FALSE;
@@ -23,8 +24,8 @@ int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t stati
     if (listBoxId != 0) {
         const HWND list = GetDlgItem(dialog, listBoxId);
         if (list == 0) return FALSE;
-        std::vector<std::string> entries = platform::ListDirectoryEntries(
-            here.empty() ? std::string(".") : here, listing.pattern, fileType, here == "/");
+        std::vector<std::string> entries = platform::ListDirectoryEntries(here.empty() ? std::string(".") : here,
+                                                                          listing.pattern, fileType, here == "/");
         // In the list box's own order already, so that each entry goes to the end of a sorted list
         // box (no shifting of those before it), and an unsorted one reads as sorted too.
         std::stable_sort(entries.begin(), entries.end(), platform::ListTextLess);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which parts of a window's or control's text are file-system names. Texts are single bytes: the
 // program's own and the database's are Windows-1252, and nothing in the program converts them; the
 // names of files and directories are the system's (UTF-8). A back end shows a text's name spans in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window system needs of a brush: the colour a class background erases with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live GDI objects, for tests that check a paint gives back all it took.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device contexts on surfaces the platform owns: the window system's client areas and images.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making and releasing DCs: on the platform's own surfaces and on printers.
 #include <string_view>
 #include <utility>
@@ -99,12 +100,19 @@ int16_t GetDeviceCaps(HDC hdc, int16_t index) {
     platform::Surface& surface = dc->target();
     constexpr int kTenthMillimetresPerInch = 254;
     switch (index) {
-    case HORZRES: return static_cast<int16_t>(surface.width());
-    case VERTRES: return static_cast<int16_t>(surface.height());
-    case LOGPIXELSX: return static_cast<int16_t>(surface.dpiX());
-    case LOGPIXELSY: return static_cast<int16_t>(surface.dpiY());
-    case HORZSIZE: return static_cast<int16_t>(ScaleRounded(surface.width(), kTenthMillimetresPerInch, surface.dpiX() * 10));
-    case VERTSIZE: return static_cast<int16_t>(ScaleRounded(surface.height(), kTenthMillimetresPerInch, surface.dpiY() * 10));
-    default: return 0;
+    case HORZRES:
+        return static_cast<int16_t>(surface.width());
+    case VERTRES:
+        return static_cast<int16_t>(surface.height());
+    case LOGPIXELSX:
+        return static_cast<int16_t>(surface.dpiX());
+    case LOGPIXELSY:
+        return static_cast<int16_t>(surface.dpiY());
+    case HORZSIZE:
+        return static_cast<int16_t>(ScaleRounded(surface.width(), kTenthMillimetresPerInch, surface.dpiX() * 10));
+    case VERTSIZE:
+        return static_cast<int16_t>(ScaleRounded(surface.height(), kTenthMillimetresPerInch, surface.dpiY() * 10));
+    default:
+        return 0;
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing half of a back end: window images, printers and the profile's default printer.
 #pragma once
 

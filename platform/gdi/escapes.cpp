@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print escapes: the abort procedure, and the document and page of a printer DC.
 #include <algorithm>
 #include <cstring>
@@ -13,8 +14,8 @@ using namespace platform::gdi;
 namespace {
 
 int16_t Result(int deviceResult) {
-    return static_cast<int16_t>(std::clamp<int>(deviceResult, std::numeric_limits<int16_t>::min(),
-                                                std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int>(deviceResult, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 // The first inCount bytes, up to a NUL if there is one before.
@@ -35,13 +36,16 @@ int16_t Escape(HDC hdc, int16_t escape, int16_t inCount, const void* inData, voi
     case SETABORTPROC:
         dc->abortProc = reinterpret_cast<ABORTPROC_FN>(const_cast<void*>(inData));
         return 1;
-    case STARTDOC: return Result(printer.startDoc(DocumentName(inCount, inData)));
+    case STARTDOC:
+        return Result(printer.startDoc(DocumentName(inCount, inData)));
     case NEWFRAME: {
         const ABORTPROC_FN abortProc = dc->abortProc;
         const std::function<bool()> keepGoing = [abortProc, hdc] { return !abortProc || abortProc(hdc, 0) != 0; };
         return Result(printer.newFrame(keepGoing));
     }
-    case ENDDOC: return Result(printer.endDoc());
-    default: return 0;
+    case ENDDOC:
+        return Result(printer.endDoc());
+    default:
+        return 0;
     }
 }

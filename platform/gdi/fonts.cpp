@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring text and reading font metrics, in the DC's logical units.
 #include "platform/gdi/fonts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and measuring on device contexts (screen windows and printers).
 #pragma once
 
@@ -9,9 +10,9 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm);
 
 // Drawing objects.
 HPEN CreatePen(int16_t style, int16_t width, COLORREF color);
-HFONT CreateFont(int16_t height, int16_t width, int16_t escapement, int16_t orientation, int16_t weight,
-                 BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision,
-                 BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, const char* faceName);
+HFONT CreateFont(int16_t height, int16_t width, int16_t escapement, int16_t orientation, int16_t weight, BYTE italic,
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision, BYTE clipPrecision, BYTE quality,
+                 BYTE pitchAndFamily, const char* faceName);
 HGDIOBJ GetStockObject(int16_t index);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);  // the previous object, 0 on a bad handle
 BOOL DeleteObject(HGDIOBJ object);              // refused (FALSE) while selected or for stock objects

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current position and straight lines in the selected pen.
 #include <algorithm>
 #include <utility>

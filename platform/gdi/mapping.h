@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logical units to device units and back, by the DC's mapping mode.
 // MM_TEXT: one unit is one pixel, y down from the viewport origin.
 // MM_LOMETRIC: one unit is 0.1 mm, y up from the viewport origin; results are rounded to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table behind every GDI handle: DCs, pens, fonts, brushes and the stock objects.
 // Handles are 16-bit, 0 is none; a freed number is given out again only after all others,
 // so a stale handle finds nothing for as long as possible.

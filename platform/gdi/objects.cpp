@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, selecting and deleting pens, fonts and brushes.
 #include <type_traits>
 
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/brush.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/object_table.h"
 
 using namespace platform::gdi;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GDI's records: what a pen, a font, a brush and a device context hold.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two 16-bit coordinates in one DWORD, x low and y high, as MoveTo and SetViewportOrg return them.
 #pragma once
 

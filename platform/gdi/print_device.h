@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer as the drawing back end offers it: one document of pages drawn on a surface.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a drawing back end offers the platform core: one drawable device in device units.
 // The core maps logical units, aligns text and clips; a surface only draws what it is told.
 #pragma once

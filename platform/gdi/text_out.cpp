@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing text: the reference point and alignment become the baseline-left origin here, so a
 // surface only ever draws glyphs from a baseline.
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/object_table.h"
 
@@ -21,14 +22,24 @@ constexpr UINT kVerticalAlign = TA_BASELINE;  // TA_TOP 0, TA_BOTTOM 8, TA_BASEL
 DevicePoint AlignedOrigin(DevicePoint reference, UINT align, int width, const platform::FontMetrics& metrics) {
     DevicePoint origin = reference;
     switch (align & kHorizontalAlign) {
-    case TA_RIGHT: origin.x -= width; break;
-    case TA_CENTER: origin.x -= width / 2; break;
-    default: break;
+    case TA_RIGHT:
+        origin.x -= width;
+        break;
+    case TA_CENTER:
+        origin.x -= width / 2;
+        break;
+    default:
+        break;
     }
     switch (align & kVerticalAlign) {
-    case TA_BASELINE: break;
-    case TA_BOTTOM: origin.y -= metrics.descent; break;
-    default: origin.y += metrics.ascent; break;  // TA_TOP
+    case TA_BASELINE:
+        break;
+    case TA_BOTTOM:
+        origin.y -= metrics.descent;
+        break;
+    default:
+        origin.y += metrics.ascent;
+        break;  // TA_TOP
     }
     return origin;
 }

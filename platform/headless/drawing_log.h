@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a headless surface was asked to draw, in order and in device units.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer for tests: it records the job, answers the escapes as a test sets them and,
 // while it "spools" a page, asks keepGoing as many times as the test wants.
 #pragma once
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_surface.h"
 #include "platform/gdi/print_device.h"
+#include "platform/headless/headless_surface.h"
 
 namespace platform::headless {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless control back end: dialog controls that are only records, and scripted dialog input.
 //
 // Each scripted step waits in the HeadlessWindows script and is delivered when the program next reads

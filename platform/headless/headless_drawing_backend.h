@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless drawing back end: recording image surfaces, fake printers, a settable default printer.
 #pragma once
 
@@ -22,7 +23,7 @@ class HeadlessDrawingBackend final : public DrawingBackend {
 public:
     // What a test sets before the program runs.
     FakePrinterSettings printerSettings;
-    bool printersAvailable = true;                // false: openPrinter gives nothing
+    bool printersAvailable = true;                   // false: openPrinter gives nothing
     std::optional<std::string> defaultPrinterValue;  // the profile's "device,driver,port"; none by default
 
     std::unique_ptr<Surface> createImageSurface(int width, int height, double devicePixelRatio) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface that draws nothing and records every call, with fixed font metrics so that
 // widths in tests are exact.
 //
@@ -10,8 +11,8 @@
 
 #include <memory>
 
-#include "platform/headless/drawing_log.h"
 #include "platform/gdi/surface.h"
+#include "platform/headless/drawing_log.h"
 
 namespace platform::headless {
 

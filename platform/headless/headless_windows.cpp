@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/headless/headless_windows.h"
 
 #include <utility>
@@ -37,8 +38,7 @@ ItemPlace FindPopupTitle(HMENU bar, std::string_view title) {
 
 }  // namespace
 
-ScriptExhausted::ScriptExhausted()
-    : std::runtime_error("GetMessage would wait forever: no scripted input is left") {}
+ScriptExhausted::ScriptExhausted() : std::runtime_error("GetMessage would wait forever: no scripted input is left") {}
 
 void HeadlessWindows::click(HWND hwnd, int x, int y) {
     then([hwnd, x, y] { ReportClick(hwnd, x, y); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless window back end: frames that are only records, and input that a test scripts.
 //
 // Scripted input goes through the same reports as real input (platform/window_input.h). Each step

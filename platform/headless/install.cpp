@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/headless/install.h"
 
 #include "platform/user/window_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call that puts the whole headless back end in place for a test, and takes it away again.
 #pragma once
 

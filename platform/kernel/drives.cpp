@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two drives on a system without drive letters: the file-system root and the home directory.
 // Each drive remembers its own current directory, as the run-time library's drives do.
-#include "platform/kernel/kernel.h"
+#include "platform/kernel/drives.h"
 
 #include <climits>
 #include <cstdlib>
 #include <string>
 
-#include "platform/kernel/drives.h"
+#include "platform/kernel/kernel.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ std::string CurrentWorkingDirectory() {
 
 bool IsUnder(const std::string& path, const std::string& root) {
     if (root.empty() || root == "/") return false;
-    return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                            path[root.size()] == '/');
+    return path == root ||
+           (path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/');
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drives of the directory listing and of getdisk/setdisk.
 #pragma once
 

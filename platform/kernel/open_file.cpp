@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenFile and _lclose: read-only opens of bare names in the working directory.
 // Only handles that OpenFile returned are ever closed.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Descriptors 0, 1 and 2 as a program may rely on them.
 #pragma once
 

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-byte text as the ANSI character set (Windows-1252) shows it.
 #pragma once
 
-#include <string_view>
-
 #include <QString>
+#include <string_view>
 
 namespace platform::qt {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the Qt back end in place: the application, the drawing, window and dialog control back ends.
 #pragma once
 

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_application.h"
 
 #include <unistd.h>
-#include <xcb/xcb.h>
 
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QThread>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include <QApplication>
-#include <QFont>
-#include <QGuiApplication>
-#include <QThread>
+#include <xcb/xcb.h>
 
 namespace {
 

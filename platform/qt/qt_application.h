@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's one Qt application, shared by the drawing back end and the window system, and how the
 // process ends when there is no display or the display goes away.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_control_backend.h"
 
 #include <QApplication>
@@ -10,9 +11,9 @@
 
 #include "platform/dialogs/dialog_input.h"
 #include "platform/dialogs/system_names.h"
-#include "platform/qt/qt_window_text.h"
 #include "platform/qt/qt_control_widgets.h"
 #include "platform/qt/qt_window_backend.h"
+#include "platform/qt/qt_window_text.h"
 
 namespace platform::qt {
 namespace {

@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt control back end: native widgets on a panel in each dialog frame of the Qt window back end.
 #pragma once
-
-#include <map>
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
+#include <map>
 
 #include "platform/dialogs/dialog_backend.h"
 #include "platform/qt/qt_dialog_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_control_text.h"
 
 #include "platform/qt/cp1252.h"

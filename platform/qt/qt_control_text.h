@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text the user typed into a native widget, as the single bytes the program reads.
 #pragma once
 
-#include <string>
-
 #include <QString>
+#include <string>
 
 namespace platform::qt {
 

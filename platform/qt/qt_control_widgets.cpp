@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_control_widgets.h"
-
-#include <algorithm>
 
 #include <QApplication>
 #include <QFrame>
@@ -11,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "platform/dialogs/dialog_input.h"
 #include "platform/qt/qt_control_text.h"
@@ -46,9 +46,8 @@ QWidget* CreateListBox(HWND control, const ControlSpec& controlSpec, QWidget* pa
         const QList<QListWidgetItem*> selected = list->selectedItems();
         if (!selected.isEmpty()) ReportListClick(control, list->row(selected.front()));
     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [control, list](QListWidgetItem* item) {
-        ReportListDoubleClick(control, list->row(item));
-    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [control, list](QListWidgetItem* item) { ReportListDoubleClick(control, list->row(item)); });
     return list;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_cups_connection.h"
 
 #include <sys/socket.h>
@@ -10,8 +11,8 @@ constexpr double kSilenceSeconds = 0.05;
 }  // namespace
 
 std::unique_ptr<CupsConnection> CupsConnection::Open(KeepWaiting keepWaiting) {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectLimitMs,
-                                nullptr);
+    http_t* http =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectLimitMs, nullptr);
     if (http == nullptr) return nullptr;
     return std::unique_ptr<CupsConnection>(new CupsConnection(http, std::move(keepWaiting)));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One connection to the print service that CUPS_SERVER or the client configuration names, through
 // libcups. No wait on the service is unbounded: while the service keeps silent, keepWaiting is asked
 // a few times a second whether to wait on, and its false ends the wait as a failed request.

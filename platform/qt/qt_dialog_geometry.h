@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the Qt back end has put a dialog's controls, in plain figures (no Qt types), for tools that
 // must find them on the screen: rectangles in pixels of the dialog frame's client area.
 #pragma once

@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface of a dialog's frame that holds its native controls: it covers the frame's client area
 // with the toolkit's dialog background, and gives the dialog manager its keys (Tab, Enter, Escape)
 // instead of letting the widgets use them.
 #pragma once
 
-#include <functional>
-
 #include <QWidget>
+#include <functional>
 
 #include "platform/win_types.h"
 

@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_draw_ops.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <utility>
 
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/qt/cp1252.h"
 
@@ -45,8 +45,8 @@ void ThinDiagonalCells(DevicePoint from, DevicePoint to, std::vector<DeviceRect>
 // Whether the painter scales (a fractional or whole device pixel ratio, a printer's resolution)
 // without turning: such lines are laid out in device pixels.
 bool ScalesStraight(const QTransform& device) {
-    return device.m12() == 0 && device.m21() == 0 &&
-           (std::abs(device.m11()) != 1 || std::abs(device.m22()) != 1) && device.m11() != 0 && device.m22() != 0;
+    return device.m12() == 0 && device.m21() == 0 && (std::abs(device.m11()) != 1 || std::abs(device.m22()) != 1) &&
+           device.m11() != 0 && device.m22() != 0;
 }
 
 // One edge of a band in device pixels, rounded to the nearest, so that every edge at the same place

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing rules every Qt surface follows, so that each pixel lands where the layout puts it.
 #pragma once
 
-#include <vector>
-
 #include <QColor>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing half of the Qt back end: window images, the PDF page writer, the print service.
 #pragma once
 

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A function called on every event of one object before the object sees it; true swallows the
 // event. It belongs to that object and goes with it.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
+#include <functional>
 
 namespace platform::qt {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input that Qt's event handlers saw, held until the core reads input. Handlers only queue reports;
 // processInput hands them to the core after Qt's event processing has returned, so no window
 // procedure ever runs inside a Qt event handler.

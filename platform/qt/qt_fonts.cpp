@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_fonts.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
-#include <QGuiApplication>
 
 #include "platform/qt/cp1252.h"
 
@@ -19,23 +19,34 @@ constexpr uint8_t kFixedPitch = 0x01;
 
 QFont::StyleHint StyleHintOf(uint8_t pitchAndFamily) {
     switch (pitchAndFamily & kFamilyMask) {
-    case 0x10: return QFont::Serif;       // roman
-    case 0x20: return QFont::SansSerif;   // swiss
-    case 0x30: return QFont::Monospace;   // modern
-    case 0x40: return QFont::Cursive;     // script
-    case 0x50: return QFont::Fantasy;     // decorative
-    default: return QFont::AnyStyle;
+    case 0x10:
+        return QFont::Serif;  // roman
+    case 0x20:
+        return QFont::SansSerif;  // swiss
+    case 0x30:
+        return QFont::Monospace;  // modern
+    case 0x40:
+        return QFont::Cursive;  // script
+    case 0x50:
+        return QFont::Fantasy;  // decorative
+    default:
+        return QFont::AnyStyle;
     }
 }
 
 // The fontconfig alias standing for a family when no face is named.
 QString GenericFamilyOf(QFont::StyleHint hint) {
     switch (hint) {
-    case QFont::Serif: return QStringLiteral("serif");
-    case QFont::Monospace: return QStringLiteral("monospace");
-    case QFont::Cursive: return QStringLiteral("cursive");
-    case QFont::Fantasy: return QStringLiteral("fantasy");
-    default: return QStringLiteral("sans-serif");
+    case QFont::Serif:
+        return QStringLiteral("serif");
+    case QFont::Monospace:
+        return QStringLiteral("monospace");
+    case QFont::Cursive:
+        return QStringLiteral("cursive");
+    case QFont::Fantasy:
+        return QStringLiteral("fantasy");
+    default:
+        return QStringLiteral("sans-serif");
     }
 }
 

@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts of one device: the QFont for each FontRequest, its metrics and text widths in device pixels.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <deque>
 #include <string_view>
 
-#include <QFont>
-#include <QFontMetrics>
-
-#include "platform/qt/qt_measured_texts.h"
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_measured_texts.h"
 
 class QPaintDevice;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_image_surface.h"
 
 #include <algorithm>
@@ -74,9 +75,7 @@ const QImage& QtImageSurface::image() const {
     return image_;
 }
 
-DrawSnapshot QtImageSurface::snapshot() const {
-    return DrawSnapshot{draws_, draws_->size(), width_, height_, ratio_};
-}
+DrawSnapshot QtImageSurface::snapshot() const { return DrawSnapshot{draws_, draws_->size(), width_, height_, ratio_}; }
 
 // Whether the rectangle takes in every pixel of the surface, fractional pixel ratios included.
 bool QtImageSurface::covers(const DeviceRect& rect) const {
@@ -111,8 +110,8 @@ void QtImageSurface::drawLine(DevicePoint from, DevicePoint to, int penWidth, ui
     line.to = to;
     line.penWidth = penWidth;
     const int reach = std::max(1, penWidth);
-    line.bounds = Around(std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
-                         std::max(from.x, to.x) + reach, std::max(from.y, to.y) + reach);
+    line.bounds = Around(std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach, std::max(from.x, to.x) + reach,
+                         std::max(from.y, to.y) + reach);
     draws_->push_back(std::move(line));
 }
 

@@ -1,19 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's surface: width x height device-independent pixels at a pixel ratio.
 //
 // It keeps what it is told to draw as a list of operations. A window shows the list by drawing it
 // into its own backing store; the pixels of an image are made only when image() asks for them.
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include <QImage>
-#include <QPainter>
-
-#include "platform/qt/qt_fonts.h"
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_recorded_draws.h"
 
 namespace platform::qt {

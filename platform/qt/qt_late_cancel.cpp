@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_late_cancel.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
-
 #include <chrono>
 
 #include "platform/qt/qt_service_requests.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A job cancelled before the print service answered its creation: the service may still make it
 // when it wakes up. The connection waits on the application's event loop for that answer, and the
 // job it names is cancelled then; it never gets a page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_measured_texts.h"
 
 #include <QTextLayout>
@@ -63,7 +64,7 @@ const QtMeasuredTexts::Text& QtMeasuredTexts::lookUp(std::string_view bytes, con
 }
 
 const QtMeasuredTexts::Text& QtMeasuredTexts::lookUpShaped(std::string_view bytes, const QFontMetrics& metrics,
-                                                            const QFont& font) {
+                                                           const QFont& font) {
     Text& text = find(bytes, metrics);
     if (text.shaped == nullptr) text.shaped = Shape(text.characters, metrics, font);
     return text;

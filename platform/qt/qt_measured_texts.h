@@ -1,13 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts one font has measured: each text's width and its decoded characters, so that fitting
 // a text to a column and then drawing it shapes it once, and a repaint shapes nothing it has seen.
 #pragma once
-
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,6 +9,12 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform::qt {
 
@@ -28,8 +28,8 @@ public:
     };
 
     struct Text {
-        QString characters;  // the bytes decoded as Windows-1252
-        int width = 0;       // horizontalAdvance of the characters in device pixels
+        QString characters;                    // the bytes decoded as Windows-1252
+        int width = 0;                         // horizontalAdvance of the characters in device pixels
         std::shared_ptr<const Shaped> shaped;  // made when the text is first drawn
     };
 

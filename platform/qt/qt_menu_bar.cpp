@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_menu_bar.h"
 
 #include <QEvent>
@@ -116,8 +117,11 @@ void QtMenuBar::watchBar(QMenuBar& bar) {
         switch (event.type()) {
         case QEvent::KeyPress:
         case QEvent::FocusOut:
-        case QEvent::Hide: PushClosingCheck(events, hwnd, use); break;
-        default: break;
+        case QEvent::Hide:
+            PushClosingCheck(events, hwnd, use);
+            break;
+        default:
+            break;
         }
         return false;
     });

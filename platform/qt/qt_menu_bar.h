@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame's QMenuBar built from the window's menu in the core, and the menu input it reports.
 //
 // A hovered item or popup title, and a popup that opens, report a highlight; a triggered action
@@ -13,12 +14,11 @@
 // the window procedure sees WM_MENUSELECT 0xFFFF, then WM_COMMAND, as the classic system has it.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
+#include <vector>
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_menu_use.h"

@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_menu_keys.h"
-
-#include <string>
-#include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <string>
+#include <utility>
 
+#include "platform/qt/qt_control_text.h"
 #include "platform/user/menu_keys.h"
 #include "platform/user/menu_model.h"
-#include "platform/qt/qt_control_text.h"
 
 namespace platform::qt {
 namespace {
@@ -26,7 +26,8 @@ bool IsKeyPress(const QEvent& event) { return event.type() == QEvent::KeyPress; 
 // leave its keyboard mode, which has no other public way in.
 void SendLoneAlt(QWidget& window) {
     // Qt reports a modifier key's own event with that modifier flipped.
-    const bool flipped = QKeyEvent(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier).modifiers() != Qt::AltModifier;
+    const bool flipped =
+        QKeyEvent(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier).modifiers() != Qt::AltModifier;
     QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, flipped ? Qt::NoModifier : Qt::AltModifier);
     QCoreApplication::sendEvent(&window, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on a frame's menu bar by the classic rule (platform/user/menu_keys.h), in place of Qt's,
 // which opens titles that share a mnemonic in turn. Alt+letter opens the title the rule gives, from
 // a closed bar the first with that letter, in an open menu the next one; a plain letter typed in a
@@ -7,14 +8,13 @@
 // open menu ends it.
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_menu_use.h"
 #include "platform/win_types.h"
@@ -48,7 +48,7 @@ private:
     HMENU barMenu_;
     std::vector<QAction*> titles_;
     std::vector<std::pair<QMenu*, HMENU>> popups_;
-    bool altAlone_ = false;     // Alt is down in a popup, no other key since
+    bool altAlone_ = false;  // Alt is down in a popup, no other key since
     bool replayingAlt_ = false;
     std::shared_ptr<QtMenuUse> use_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style of the menu bar and its popups: the application's own, except that greyed items can be
 // highlighted with the keyboard and the mouse (so that their help shows), though never chosen, and
 // that the bar's highlighted title shows while the bar is active without a popup (after F10, a

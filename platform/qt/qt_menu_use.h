@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a frame's menu is in use, shared by the menu bar's reports and its keyboard handling.
 // Shared with queued reports, which may be delivered after the bar has gone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_page_writer.h"
 
 #include <QPageLayout>
@@ -19,8 +20,7 @@ QPdfWriter& SetUp(QPdfWriter& writer, const Paper& paper) {
 
 Paper A4Paper() { return Paper{QSizeF(210, 297), QMarginsF(0, 0, 0, 0)}; }
 
-QtPdfDocument::QtPdfDocument(const Paper& paper)
-    : paper_(paper), measure_(&unused_), page_(SetUp(measure_, paper_)) {}
+QtPdfDocument::QtPdfDocument(const Paper& paper) : paper_(paper), measure_(&unused_), page_(SetUp(measure_, paper_)) {}
 
 QByteArray QtPdfDocument::write() {
     QByteArray pdf;

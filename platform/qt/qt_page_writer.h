@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one PDF page writer of the "PDF" printer and of the print service's jobs: pages of a paper
 // at 254 dpi, so that a device unit is 0.1 mm, drawn inside the paper's printable area. The same
 // paper gives the same texts at the same places, whichever of the two writes it.
@@ -9,7 +10,6 @@
 #include <QPdfWriter>
 #include <QSizeF>
 #include <QString>
-
 #include <functional>
 
 #include "platform/qt/qt_print_page.h"
@@ -46,7 +46,7 @@ public:
 
 private:
     Paper paper_;
-    QBuffer unused_;      // the measuring writer's output: nothing is ever painted on it
+    QBuffer unused_;  // the measuring writer's output: nothing is ever painted on it
     QPdfWriter measure_;
     QtPrintPage page_;
     QString title_;

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_pdf_printer.h"
-
-#include <cstdio>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cstdio>
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_page_writer.h"
@@ -75,10 +75,11 @@ private:
     enum class State { Open, Started, Over };
 
     bool deliver(const QByteArray& pdf) {
-        const bool written = file_->write(pdf) == pdf.size() && file_->flush() && file_->error() == QFileDevice::NoError;
+        const bool written =
+            file_->write(pdf) == pdf.size() && file_->flush() && file_->error() == QFileDevice::NoError;
         file_->close();
-        if (!written ||
-            std::rename(QFile::encodeName(file_->fileName()).constData(), QFile::encodeName(target_).constData()) != 0) {
+        if (!written || std::rename(QFile::encodeName(file_->fileName()).constData(),
+                                    QFile::encodeName(target_).constData()) != 0) {
             removeTemporary();
             return false;
         }

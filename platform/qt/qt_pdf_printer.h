@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "PDF" printer: A4 pages written to the file its port names, 254 dpi (a unit is 0.1 mm).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_png.h"
 
 #include <QBuffer>
@@ -31,8 +32,7 @@ std::vector<uint8_t> EncodeSurfacePng(const Surface& surface) {
 
 std::vector<uint8_t> RenderSvgPng(std::span<const uint8_t> svg, int size) {
     if (size <= 0 || size > kLargestIcon) return {};
-    QSvgRenderer renderer(
-        QByteArray(reinterpret_cast<const char*>(svg.data()), static_cast<qsizetype>(svg.size())));
+    QSvgRenderer renderer(QByteArray(reinterpret_cast<const char*>(svg.data()), static_cast<qsizetype>(svg.size())));
     if (!renderer.isValid()) return {};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG images for the command-line tools: a window's client image, and an SVG icon at a size.
 #pragma once
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_png_writer.h"
 
 #include <zlib.h>
 
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -9,8 +11,6 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
-
-#include <QImage>
 
 namespace platform::qt {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_print_page.h"
 
 #include <QPaintDevice>
@@ -75,8 +76,13 @@ void QtPrintPage::paint(QPainter& painter, const Operation& operation) {
     } else if (const auto* line = std::get_if<Line>(&operation)) {
         PaintLine(painter, line->from, line->to, line->penWidth, line->colorref);
     } else if (const auto* text = std::get_if<Text>(&operation)) {
-        const TextRun run{text->origin, text->reference, text->align, text->text, &text->font,
-                          text->colorref, text->clip ? &*text->clip : nullptr};
+        const TextRun run{text->origin,
+                          text->reference,
+                          text->align,
+                          text->text,
+                          &text->font,
+                          text->colorref,
+                          text->clip ? &*text->clip : nullptr};
         PaintText(painter, fonts_.font(text->font), run);
     }
 }

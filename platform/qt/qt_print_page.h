@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer's page, measured on the printer, and the pages of the job handed over so far.
 // Nothing reaches the printer before the job ends: a job abandoned midway prints nothing.
 #pragma once
@@ -8,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/qt/qt_fonts.h"
 #include "platform/gdi/surface.h"
+#include "platform/qt/qt_fonts.h"
 
 class QPaintDevice;
 class QPainter;

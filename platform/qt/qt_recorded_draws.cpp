@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_recorded_draws.h"
 
-#include <algorithm>
-
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/qt/qt_draw_ops.h"
 
@@ -17,7 +17,8 @@ constexpr int kTile = 32;
 class TileMap {
 public:
     TileMap(int width, int height)
-        : columns_((width + kTile - 1) / kTile), rows_((height + kTile - 1) / kTile),
+        : columns_((width + kTile - 1) / kTile),
+          rows_((height + kTile - 1) / kTile),
           marked_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false) {}
 
     void mark(const QRect& bounds) {

@@ -1,16 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window surface's drawing kept as the operations it was told, not as pixels: the window shows
 // them by drawing them into its own backing store, so no second full-size image is ever held.
 #pragma once
-
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 #include <QFont>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 #include "platform/qt/qt_measured_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_service_job.h"
 
 #include <algorithm>
@@ -15,8 +16,7 @@ namespace {
 constexpr qsizetype kPieceBytes = 4096;
 }  // namespace
 
-QtServiceJob::QtServiceJob(std::string printer, const Paper& paper)
-    : printer_(std::move(printer)), document_(paper) {}
+QtServiceJob::QtServiceJob(std::string printer, const Paper& paper) : printer_(std::move(printer)), document_(paper) {}
 
 QtServiceJob::~QtServiceJob() {
     if (state_ == State::Sent) cancel();

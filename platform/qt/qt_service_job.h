@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One job on a printer of the print service. The page is recorded while it is drawn; its end writes
 // it as a PDF in memory and hands that to the service in pieces, asking keepGoing (the abort
 // procedure) between the pieces and whenever the service keeps silent. A job abandoned there, or
@@ -5,7 +6,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <functional>
 #include <memory>
 #include <string>

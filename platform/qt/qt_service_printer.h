@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printers of the system's print service (CUPS), through libcups. Every wait on the service is
 // bounded: a service that does not answer within about two seconds counts as no service.
 #pragma once

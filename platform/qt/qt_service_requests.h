@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requests a print job makes of the print service about itself.
 #pragma once
 

@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written directly rather than through QSvgGenerator, which drops the clip of a text: fills and
 // straight lines as the cells the PNG fills, texts as SVG text in their faces, sizes and colours,
 // each clipped text cut by a clip path of its rectangle.
 #include "platform/qt/qt_svg.h"
 
+#include <QFontInfo>
+#include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <string>
-
-#include <QFontInfo>
-#include <QString>
 
 #include "platform/qt/qt_draw_ops.h"
 #include "platform/qt/qt_image_surface.h"
@@ -27,13 +27,21 @@ std::string Escaped(const QString& text) {
     std::string out;
     for (char c : text.toStdString()) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                // XML allows no control characters but tab, line feed and carriage return.
-                out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') ? ' ' : c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            // XML allows no control characters but tab, line feed and carriage return.
+            out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') ? ' ' : c;
         }
     }
     return out;
@@ -110,9 +118,15 @@ std::vector<uint8_t> EncodeSurfaceSvg(const Surface& surface) {
     for (std::size_t n = 0; n < count; n++) {
         const RecordedDraw& draw = (*snapshot.draws)[n];
         switch (draw.kind) {
-            case RecordedDraw::Kind::Fill: svg.Fill(draw.rect, draw.colorref); break;
-            case RecordedDraw::Kind::Line: svg.Line(draw); break;
-            case RecordedDraw::Kind::Text: svg.Text(draw); break;
+        case RecordedDraw::Kind::Fill:
+            svg.Fill(draw.rect, draw.colorref);
+            break;
+        case RecordedDraw::Kind::Line:
+            svg.Line(draw);
+            break;
+        case RecordedDraw::Kind::Text:
+            svg.Text(draw);
+            break;
         }
     }
     return svg.Finish();

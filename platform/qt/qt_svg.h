@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG pictures for the command-line tools: a window's client image as vector drawing.
 #pragma once
 

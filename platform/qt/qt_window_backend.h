@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window back end: a QMainWindow for each top-level window of the core.
 #pragma once
 
+#include <QWidget>
 #include <map>
 #include <memory>
-
-#include <QWidget>
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_window_frame.h"

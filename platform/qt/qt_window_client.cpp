@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_window_client.h"
-
-#include <cmath>
-#include <utility>
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
+#include <utility>
 
 #include "platform/user/window_input.h"
 
@@ -28,8 +28,8 @@ void QtWindowClient::showDrawing(DrawSnapshot drawing) {
 
 QImage QtWindowClient::shownImage() const {
     const double ratio = drawing_.devicePixelRatio;
-    QImage image(static_cast<int>(std::ceil(drawing_.width * ratio)), static_cast<int>(std::ceil(drawing_.height * ratio)),
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::ceil(drawing_.width * ratio)),
+                 static_cast<int>(std::ceil(drawing_.height * ratio)), QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Qt::white);
     image.setDevicePixelRatio(ratio);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client area of a frame: shows the window's surface image and reports clicks and resizes.
 #pragma once
 

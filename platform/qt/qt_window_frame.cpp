@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_window_frame.h"
-
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QWindow>
 
-#include "platform/qt/qt_window_text.h"
+#include <xcb/xcb.h>
+
 #include "platform/qt/qt_window_icon.h"
+#include "platform/qt/qt_window_text.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
 
@@ -106,7 +107,8 @@ void QtWindowFrame::changeEvent(QEvent* event) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = dynamic_cast<QtWindowFrame*>(widget);
         if (dialog == nullptr || dialog->ownerFrame_ != this || !dialog->isVisible()) continue;
-        QMetaObject::invokeMethod(dialog, [dialog] { dialog->showActivated(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            dialog, [dialog] { dialog->showActivated(); }, Qt::QueuedConnection);
         return;
     }
 }

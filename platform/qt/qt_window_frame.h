@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native frame of a top-level window: title, icon, menu bar and the client widget.
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
+#include <string_view>
 
 #include "platform/qt/qt_event_queue.h"
 #include "platform/qt/qt_menu_bar.h"

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame's icon from the program's SVG icon resource.
 #pragma once
 
+#include <QIcon>
 #include <cstdint>
 #include <span>
-
-#include <QIcon>
 
 namespace platform::qt {
 

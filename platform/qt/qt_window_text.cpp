@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_window_text.h"
 
 #include <QStringDecoder>
@@ -9,7 +10,8 @@ namespace platform::qt {
 
 QString DecodeSystemName(std::string_view name) {
     // A byte order mark at the start is part of the name.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString decoded = utf8.decode(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
     return utf8.hasError() ? DecodeCp1252(name) : decoded;
 }

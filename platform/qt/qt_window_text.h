@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of windows and controls as the user reads them: the file-system names in them
 // (platform/dialogs/system_names.h) in the system's encoding, the rest as Windows-1252.
 #pragma once
 
-#include <string_view>
-
 #include <QString>
+#include <string_view>
 
 namespace platform::qt {
 

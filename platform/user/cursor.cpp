@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/user/cursor.h"
 
 #include <cstdint>
@@ -29,8 +30,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     const HCURSOR previous = gCurrentCursor;
     if (cursor != kArrowCursor && cursor != kWaitCursor) return previous;
     gCurrentCursor = cursor;
-    if (Listener())
-        Listener()(cursor == kWaitCursor ? platform::CursorShape::Wait : platform::CursorShape::Arrow);
+    if (Listener()) Listener()(cursor == kWaitCursor ? platform::CursorShape::Wait : platform::CursorShape::Arrow);
     return previous;
 }
 

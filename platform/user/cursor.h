@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor in force, and the back end's hook that shows it at once.
 #pragma once
 

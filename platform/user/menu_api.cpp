@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu calls of the program: items are found by command id (or by position with MF_BYPOSITION).
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic keyboard rule of menus whose titles may share a mnemonic ("&Project", "&Print").
 //
 // A typed character matches a text's mnemonic without regard to ASCII letter case. From a closed

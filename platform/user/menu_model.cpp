@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/user/menu_model.h"
 
 #include <algorithm>
@@ -105,8 +106,9 @@ void DestroyMenuTree(HMENU handle) {
         if (item.popup != 0) popups.push_back(item.popup);
     for (const HMENU popup : popups) DestroyMenuTree(popup);
     auto& menus = Menus();
-    menus.erase(std::remove_if(menus.begin(), menus.end(), [handle](const auto& entry) { return entry->handle == handle; }),
-                menus.end());
+    menus.erase(
+        std::remove_if(menus.begin(), menus.end(), [handle](const auto& entry) { return entry->handle == handle; }),
+        menus.end());
     ReleaseUserHandle(handle);
 }
 

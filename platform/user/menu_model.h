@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's menus: a window's menu bar loaded from a resource, its popups, and its system menu.
 // Back ends read them to build their menu bars; items are addressed by (menu, position) there.
 #pragma once
@@ -12,8 +13,8 @@
 namespace platform {
 
 struct MenuItem {
-    UINT flags = 0;  // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, MF_DISABLED
-    UINT id = 0;     // command id; 0 for popups and separators
+    UINT flags = 0;    // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, MF_DISABLED
+    UINT id = 0;       // command id; 0 for popups and separators
     std::string text;  // '&' marks the mnemonic, "&&" is a plain '&'
     HMENU popup = 0;   // the popup an MF_POPUP item opens
 };

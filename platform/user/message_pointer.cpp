@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointers carried beside a sent message. LPARAM is 32 bits, so a pointer travels as a token that is
 // valid only while the SendMessage that carries it runs; nested sends each get their own token.
 #include <cstdint>

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posted messages first, then the quit, then a WM_PAINT made up for a window with an invalid area;
 // when none is there, GetMessage waits for input through the window back end.
+#include "platform/user/messages.h"
+
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
 
-#include "platform/user/messages.h"
 #include "platform/user/paint_area.h"
 #include "platform/user/user.h"
 #include "platform/user/window_backend.h"

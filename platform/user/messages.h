@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queue of posted messages and the pending quit; GetMessage and PeekMessage read it.
 #pragma once
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window needs painted: one bounding rectangle in client coordinates, and whether to erase it.
 #pragma once
 
 #include "platform/gdi/surface.h"
-#include "platform/win_types.h"
 #include "platform/user/window_table.h"
+#include "platform/win_types.h"
 
 namespace platform {
 

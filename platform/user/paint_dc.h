@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DCs on a window's client surface, and showing what was drawn on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system profile. Kinlook keeps no settings of its own: the only value the system offers is
 // [windows] device, the default printer as the drawing back end reports it.
 #include <strings.h>
@@ -23,8 +24,7 @@ std::optional<std::string> ProfileValue(const char* section, const char* key) {
 
 }  // namespace
 
-int16_t GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
-                         int16_t size) {
+int16_t GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int16_t size) {
     if (buffer == nullptr || size <= 0) return 0;
     const std::optional<std::string> value = ProfileValue(section, key);
     const char* text = value ? value->c_str() : (defaultValue != nullptr ? defaultValue : "");

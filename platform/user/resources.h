@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resources that a program hands to the platform: menus, dialog templates and icons,
 // found by name without regard to case, as compiled resources are.
 #pragma once

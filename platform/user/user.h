@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows, messages, painting, menus, cursors, icons and the system profile.
 #pragma once
 
@@ -20,9 +21,8 @@ constexpr UINT MF_BYPOSITION = 0x0400;
 // Window classes and windows. Class names match without regard to case.
 BOOL RegisterClass(const WNDCLASS* wndClass);  // 0 for a null or numeric name, no procedure, or a name in use
 BOOL UnregisterClass(const char* className, HINSTANCE instance);  // refused while windows of it live
-HWND CreateWindow(const char* className, const char* windowName, DWORD style, int16_t x, int16_t y,
-                  int16_t width, int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
-                  const void* param);
+HWND CreateWindow(const char* className, const char* windowName, DWORD style, int16_t x, int16_t y, int16_t width,
+                  int16_t height, HWND parent, HMENU menu, HINSTANCE instance, const void* param);
 // The CREATESTRUCT that WM_CREATE's lParam identifies (LPARAM cannot hold a pointer); valid only
 // while that WM_CREATE is handled, nullptr for any other value.
 const CREATESTRUCT* CreateStructFromParam(LPARAM lParam);
@@ -56,8 +56,8 @@ void* MessagePointer(LPARAM lParam);
 // SendMessage(hwnd, WM_SETTEXT, 0, "text") and SendMessage(hwnd, WM_GETTEXT, size, buffer); a template so
 // that a plain 0 as lParam still means the number.
 template <typename Char>
-    requires std::is_same_v<std::remove_const_t<Char>, char>
-inline LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, Char* text) {
+requires std::is_same_v < std::remove_const_t<Char>,
+char > inline LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, Char* text) {
     return SendMessagePointer(hwnd, message, wParam, const_cast<char*>(text));
 }
 void PostQuitMessage(int16_t exitCode);
@@ -76,16 +76,13 @@ HCURSOR SetCursor(HCURSOR cursor);                         // shows at once; the
 HICON LoadIcon(HINSTANCE instance, const char* name);
 
 // Resource ids passed where a name is expected, as the classic API does.
-inline const char* MAKEINTRESOURCE(uint16_t id) {
-    return reinterpret_cast<const char*>(static_cast<uintptr_t>(id));
-}
+inline const char* MAKEINTRESOURCE(uint16_t id) { return reinterpret_cast<const char*>(static_cast<uintptr_t>(id)); }
 
 // Menus, addressed by command id.
 HMENU GetMenu(HWND hwnd);
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
-BOOL CheckMenuItem(HMENU menu, UINT id, UINT check);   // the previous state, -1 when no such item
-BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable); // the previous state, -1 when no such item
+BOOL CheckMenuItem(HMENU menu, UINT id, UINT check);    // the previous state, -1 when no such item
+BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);  // the previous state, -1 when no such item
 
 // The system profile.
-int16_t GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
-                         int16_t size);
+int16_t GetProfileString(const char* section, const char* key, const char* defaultValue, char* buffer, int16_t size);

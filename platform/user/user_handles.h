@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handles of windows and menus: one space for both, so that a handle of one kind never names the other.
 #pragma once
 

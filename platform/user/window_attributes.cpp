@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing, naming and enabling windows, and their relations.
 #include "platform/user/user.h"
 #include "platform/user/window_backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window back end offers the platform core: native frames around the core's windows.
 //
 // The core owns every window, menu, message and invalid area; a back end only shows frames, their
@@ -17,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/user/cursor.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/cursor.h"
 #include "platform/win_types.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registered window classes, found by name without regard to case.
 #pragma once
 

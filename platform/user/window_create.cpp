@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CreateWindow: the record, its menus, its frame and client surface, then WM_CREATE.
 #include <algorithm>
 #include <vector>
@@ -49,8 +50,8 @@ void AttachMenu(platform::Window& window, HMENU menu) {
 }
 
 // Menus, frame and surface of a top-level window; false when the back ends cannot give them.
-bool MakeFrame(platform::Window& window, const platform::WindowClass& windowClass, int16_t x, int16_t y,
-               int16_t width, int16_t height) {
+bool MakeFrame(platform::Window& window, const platform::WindowClass& windowClass, int16_t x, int16_t y, int16_t width,
+               int16_t height) {
     platform::WindowBackend* windows = platform::CurrentWindowBackend();
     platform::DrawingBackend* drawing = platform::CurrentDrawingBackend();
     if (windows == nullptr || drawing == nullptr) return false;

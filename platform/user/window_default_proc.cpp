@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window does with the messages its procedure leaves to the system.
 #include <algorithm>
 #include <cstring>

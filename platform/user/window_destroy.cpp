@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DestroyWindow: owned windows first, then WM_DESTROY, then the child windows, then the record.
 #include "platform/user/window_destroy.h"
 

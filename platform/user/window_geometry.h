@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a new frame goes and how big it is when the program leaves that to the system.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons: the program's own, by name from its resources, and the stock application icon.
 #pragma once
 

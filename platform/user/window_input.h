@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window back end reports to the core. All message semantics live behind these calls: a back
 // end only says what the user did. Nothing reaches a window that is disabled (or being destroyed):
 // no clicks, no menu use, no close request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system as a whole: what is alive in it, a window's client surface, and starting afresh.
 #pragma once
 

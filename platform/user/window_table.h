@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's record of each window, looked up by handle. Every public call finds its window here
 // again after calling a window procedure, since the procedure may have destroyed it.
 #pragma once

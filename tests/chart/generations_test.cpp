@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many generations the paint shows, and how many detail lines each generation gets.
 #include <gtest/gtest.h>
 
@@ -50,12 +51,12 @@ struct AutoCase {
 
 // The reference text is 120 px: by width (width - 10) / 120; by height 1 + log2(trunc((height - 2) / 16)).
 const AutoCase kAutoCases[] = {
-    {640, 400, 5},   // by width 5, 24 lines: 5
-    {640, 200, 4},   // 12 lines: 4
-    {129, 400, 2},   // the reference text is wider than the width less 10: 0, clamped
-    {250, 400, 2},   // by width 2 exactly
-    {2000, 2000, 6}, // 7 by height, 16 by width: clamped to 6
-    {640, 17, 2},    // less than one text line: 0, clamped
+    {640, 400, 5},    // by width 5, 24 lines: 5
+    {640, 200, 4},    // 12 lines: 4
+    {129, 400, 2},    // the reference text is wider than the width less 10: 0, clamped
+    {250, 400, 2},    // by width 2 exactly
+    {2000, 2000, 6},  // 7 by height, 16 by width: clamped to 6
+    {640, 17, 2},     // less than one text line: 0, clamped
 };
 
 TEST_F(GenerationsTest, AutomaticModeFitsTheClientAreaAndIsClamped) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the headless back end, with a fresh view state and table for every test.
 #pragma once
 

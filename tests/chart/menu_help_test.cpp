@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line's menu help: what each WM_MENUSELECT shows in the box at the bottom.
+#include "chart/menu_help.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "chart/menu_help.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
@@ -167,7 +169,7 @@ TEST_F(MenuHelpTest, TheBoxFollowsEachMoveOfTheHighlight) {
         const char* shown;
     };
     const Move moves[] = {
-        {bar, 0, ""},                     // Project opens, nothing in it highlighted
+        {bar, 0, ""},                      // Project opens, nothing in it highlighted
         {project, 0, kHelpTexts[0].text},  // Open...
         {project, 1, ""},                  // the separator
         {project, 2, kHelpTexts[1].text},  // About...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's worked example: a 640 x 400 client area, the headless font (height 16, ascent 13,
 // descent 3, no leading, 8 px glyphs) and four fixed generations, drawn call by call.
 #include <gtest/gtest.h>
@@ -8,8 +9,8 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/user/cursor.h"
 #include "platform/gdi/counts.h"
+#include "platform/user/cursor.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 
@@ -62,7 +63,8 @@ void ExpectSlot(std::vector<std::string>& out, const SlotGeometry& g) {
     out.push_back("line " + At(g.x0, g.lineY) + " -> " + At(kLineEnds[Generation(g.slot)], g.lineY) + black);
     const TAFEL_INDIVIDUAL& slot = TafelIndividual[g.slot];
     const std::string name = slot.DisplayName;
-    if (!name.empty()) out.push_back("text '" + name + "' at " + At(g.x0 + 2, g.lineY) + " align 24 #ff0000" + Clip(g.clip));
+    if (!name.empty())
+        out.push_back("text '" + name + "' at " + At(g.x0 + 2, g.lineY) + " align 24 #ff0000" + Clip(g.clip));
     if (slot.RIN != 0) {
         const int x = g.x0 + 2 + 8 * static_cast<int>(name.size());
         out.push_back("text ' " + std::to_string(slot.RIN) + "' at " + At(x, g.lineY) + " align 24 #555555" +

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the pedigree data against a database directory of their own.
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <array>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking a packed date from its two overlapping big-endian words.
+#include "data/paf_date.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-
-#include "data/paf_date.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ class PafDateTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(PafDateTest, UnpacksEveryField) {
     const DateCase& c = GetParam();
-    const PAFDATE date = UnpackPafDate(static_cast<uint16_t>(c.b0 << 8 | c.b1), static_cast<uint16_t>(c.b1 << 8 | c.b2));
+    const PAFDATE date =
+        UnpackPafDate(static_cast<uint16_t>(c.b0 << 8 | c.b1), static_cast<uint16_t>(c.b1 << 8 | c.b2));
     EXPECT_EQ(date.Day, c.day);
     EXPECT_EQ(date.Month, c.month);
     EXPECT_EQ(date.Year, c.year);

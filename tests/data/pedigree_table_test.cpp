@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the ancestor table: the fields each slot receives, the cache rule, broken databases.
+#include "data/pedigree_table.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <map>
 #include <vector>
 
-#include "data/pedigree_table.h"
 #include "platform/user/cursor.h"
 #include "platform/user/user.h"
 #include "tests/data/database_test.h"
@@ -33,7 +35,9 @@ fixture::Description FullTree(const std::string& tag) {
         p.surname.text = tag + std::to_string(s);
         p.parents = s < 32 ? s : 0;
         d.persons.push_back(p);
-        if (s < 32) d.marriages.push_back({s, static_cast<uint16_t>(1000 + 2 * s), static_cast<uint16_t>(1001 + 2 * s), {}, {}});
+        if (s < 32)
+            d.marriages.push_back(
+                {s, static_cast<uint16_t>(1000 + 2 * s), static_cast<uint16_t>(1001 + 2 * s), {}, {}});
     }
     return d;
 }
@@ -116,7 +120,8 @@ TEST_F(PedigreeTableTest, SetsTheWaitCursorForTheFillAndTheArrowAfterIt) {
 TEST_F(PedigreeTableTest, LeavesTheWorkingDirectoryInTheDatabaseAndNoFileOpen) {
     Describe(kFamily);
     const auto openFiles = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
     };
     const auto before = openFiles();
     UPDATETAFEL(1);
@@ -283,7 +288,8 @@ TEST_P(MissingFileTest, ShowsWhatTheOtherFilesHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, MissingFileTest,
-                         ::testing::Values(MissingFileCase{"INDIV2.DAT", 0, ""}, MissingFileCase{"MARR2.DAT", 0, "Brandt"},
+                         ::testing::Values(MissingFileCase{"INDIV2.DAT", 0, ""},
+                                           MissingFileCase{"MARR2.DAT", 0, "Brandt"},
                                            MissingFileCase{"NAME2.DAT", 20, ""}));
 
 TEST_F(PedigreeTableTest, LowerCaseFileNamesAreFound) {
@@ -314,7 +320,8 @@ TEST_F(PedigreeTableTest, ReadOnlyDatabaseIsLeftExactlyAsItWas) {
         struct stat st {};
         ASSERT_EQ(stat(entry.path().c_str(), &st), 0);
         before[entry.path().filename()] = {ReadBytes(entry.path()), st.st_mtim};
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        std::filesystem::permissions(entry.path(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     }
     std::filesystem::permissions(Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 

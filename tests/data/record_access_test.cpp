@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookups over hand-written file bytes, so byte order and offsets are checked
 // independently of the fixture writer.
+#include "data/record_access.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "data/database_pass.h"
-#include "data/record_access.h"
 #include "tests/data/database_test.h"
 
 namespace {

@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buffered stream: bytes exactly as in the file, at any position, and nothing past its end.
-#include <fcntl.h>
-#include <unistd.h>
+#include "data/record_stream.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <numeric>
 
-#include "data/record_stream.h"
 #include "platform/kernel/kernel.h"
 #include "tests/support/temp_dir.h"
 
@@ -43,7 +45,7 @@ protected:
 
 TEST_F(RecordStreamTest, ReadsTheFilesBytesAtAnyPositionInAnyOrder) {
     // Forward within a window, backwards, across window edges, far away and back.
-    const std::pair<uint32_t, uint16_t> reads[] = {{0, 2},    {2, 16},   {11, 3},   {78, 2},  {1, 2},
+    const std::pair<uint32_t, uint16_t> reads[] = {{0, 2},    {2, 16},   {11, 3},   {78, 2},    {1, 2},
                                                    {500, 16}, {510, 16}, {1023, 3}, {4990, 10}, {3, 3}};
     for (const auto& [position, count] : reads) {
         bool complete = false;

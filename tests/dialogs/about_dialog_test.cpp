@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialog_procs.h"
 #include "tests/dialogs/program_dialog_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialog_input.h"
 #include "shell/view_state.h"
@@ -28,8 +29,8 @@ TEST_F(ProgramDialogTest, GotoRinAcceptsExactlyOneTo65000) {
         int rin;            // 0: OK stays disabled
     };
     const Case cases[] = {
-        {"65000", 65000}, {"1", 1},   {"+12", 12}, {" 12", 12},   {"12ab", 12}, {"65001", 0}, {"99999", 0},
-        {"0", 0},         {"-5", 0},  {"\b", 0},   {"ab", 0},     {"-12", 0},   {"00042", 42},
+        {"65000", 65000}, {"1", 1},  {"+12", 12}, {" 12", 12}, {"12ab", 12}, {"65001", 0},  {"99999", 0},
+        {"0", 0},         {"-5", 0}, {"\b", 0},   {"ab", 0},   {"-12", 0},   {"00042", 42},
     };
     for (const Case& c : cases) {
         TafelOneRIN = 7;
@@ -37,7 +38,7 @@ TEST_F(ProgramDialogTest, GotoRinAcceptsExactlyOneTo65000) {
         dialogs().type(kRinField, c.typed);
         windows().then([&] { okEnabled = Enabled(IDOK); });
         dialogs().pressKey(VK_RETURN);  // ignored while OK is disabled
-        windows().then([] {  // a refused value still ends the dialog
+        windows().then([] {             // a refused value still ends the dialog
             if (Dialog() != 0) platform::ReportKey(Dialog(), VK_ESCAPE, false);
         });
         const int16_t result = DialogBox(0, "GOTO_RIN", mainWindow(), GOTORINDLGPROC);

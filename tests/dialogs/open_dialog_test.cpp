@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdlib>
 #include <optional>
 
@@ -139,10 +140,8 @@ TEST_F(OpenDialogTest, ADoubleClickOnTheHomeDriveListsItsDirectory) {
     });
     dialogs().pressKey(VK_ESCAPE);
     EXPECT_EQ(RunFrom(tree.path() / "home"), 0);
-    if (oldHome != nullptr)
-        setenv("HOME", savedHome.c_str(), 1);
-    else
-        unsetenv("HOME");
+    if (oldHome != nullptr) setenv("HOME", savedHome.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 TEST_F(OpenDialogTest, ClicksInTheDataFileListDoNothing) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/dialogs/program_dialog_fixture.h"
 
 #include <stdexcept>
@@ -21,8 +22,8 @@ ProgramDialogTest::ProgramDialogTest()
     wc.lpfnWndProc = MainProc;
     wc.lpszClassName = "DialogTestMain";
     RegisterClass(&wc);
-    mainWindow_ = CreateWindow("DialogTestMain", "Kinlook For Windows", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, 0, 0,
-                               0, nullptr);
+    mainWindow_ =
+        CreateWindow("DialogTestMain", "Kinlook For Windows", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, 0, 0, 0, nullptr);
     ShowWindow(mainWindow_, SW_SHOW);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resources on a headless window system with the control back end, and a main window
 // to own the dialogs.
 #pragma once
@@ -7,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/dialogs/dialogs.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 
 class ProgramDialogTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real viewer under its own Xvfb, driven with xdotool: the first screen, the menu help in the
 # status line, six generations, and the two ways to end the program.
 #   chart_e2e.sh KINLOOK E2E_PROBE SAMPLE_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private print service: cupsd in the foreground with its own configuration, spool and logs in a
 # temporary folder, on 127.0.0.1 only, with one cups-pdf queue "PDF" as its default printer and no
 # other. The machine's own print service and its configuration are never touched; nothing is left

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's dialogs end to end: the viewer under Xvfb, driven through its dialogs with xdotool.
 add_executable(dialogs_layout ${CMAKE_CURRENT_LIST_DIR}/dialogs_layout.cpp)
 target_link_libraries(dialogs_layout PRIVATE kinlook_program kinlook_platform_qt)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer's dialogs under their own Xvfb, driven with xdotool: opening the sample database from
 # another directory through the Open dialog, GoTo RIN with accepted and refused numbers, the About box.
 #   dialogs_e2e.sh KINLOOK DIALOGS_LAYOUT SAMPLE_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the end-to-end test of the dialogs must click: the program's dialogs made offscreen by the
 // same back end and fonts as the viewer's, their controls measured, printed as shell assignments.
 //
@@ -10,9 +11,9 @@
 #include <optional>
 
 #include "platform/dialogs/dialog_units.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_dialog_geometry.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 #include "resources/resource_table.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the viewer on a display of their own.
 #
 # begin_display_session: a work folder ($work, removed at exit with the viewer and the display

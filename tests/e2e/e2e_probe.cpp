@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the end-to-end script cannot do with the X tools alone: ask a top-level window to close as a
 // window manager's close button does, and check a screenshot of the chart pixel by pixel.
 //
@@ -98,8 +99,12 @@ class Checker {
 public:
     Checker(const Image& shot, const Client& client) : shot_(shot), c_(client) {}
 
-    void expectBlack(int x, int y, const std::string& what) { expect(shot_.black(c_.left + x, c_.top + y), x, y, what, "black"); }
-    void expectWhite(int x, int y, const std::string& what) { expect(shot_.white(c_.left + x, c_.top + y), x, y, what, "white"); }
+    void expectBlack(int x, int y, const std::string& what) {
+        expect(shot_.black(c_.left + x, c_.top + y), x, y, what, "black");
+    }
+    void expectWhite(int x, int y, const std::string& what) {
+        expect(shot_.white(c_.left + x, c_.top + y), x, y, what, "white");
+    }
     bool black(int x, int y) const { return shot_.black(c_.left + x, c_.top + y); }
     int failures() const { return failures_; }
 
@@ -174,7 +179,8 @@ int CheckChart(const Image& shot, const Client& client, int textHeight, int gene
 int StatusChecksum(const Image& shot, const Client& client, int textHeight) {
     uint64_t sum = 1469598103934665603ull;
     for (int y = client.height - textHeight - 2; y < client.height; ++y)
-        for (int x = 0; x < client.width; ++x) sum = (sum ^ shot.at(client.left + x, client.top + y)) * 1099511628211ull;
+        for (int x = 0; x < client.width; ++x)
+            sum = (sum ^ shot.at(client.left + x, client.top + y)) * 1099511628211ull;
     std::printf("%016llx\n", static_cast<unsigned long long>(sum));
     return 0;
 }
@@ -191,13 +197,15 @@ int main(int argc, char** argv) {
             std::cerr << "cannot read " << argv[2] << "\n";
             return 2;
         }
-        const Client client = FindClient(shot, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+        const Client client =
+            FindClient(shot, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
         const int textHeight = std::atoi(argv[7]);
         if (command == "status") return StatusChecksum(shot, client, textHeight);
         std::cerr << "client area " << client.width << " x " << client.height << " at " << client.left << ","
                   << client.top << "\n";
         return CheckChart(shot, client, textHeight, std::atoi(argv[8]));
     }
-    std::cerr << "usage: e2e_probe close WINDOW | destroy WINDOW | chart SHOT.ppm X Y W H TEXTH GENS | status SHOT.ppm X Y W H TEXTH\n";
+    std::cerr << "usage: e2e_probe close WINDOW | destroy WINDOW | chart SHOT.ppm X Y W H TEXTH GENS | status SHOT.ppm "
+                 "X Y W H TEXTH\n";
     return 2;
 }

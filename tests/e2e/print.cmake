@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Print, Pedigree end to end on a private print service (cupsd with a cups-pdf queue), kept with
 # its own files. Skipped (77) where that service cannot run: it needs root.
 add_executable(print_page_check ${CMAKE_CURRENT_LIST_DIR}/print_page_check.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Abandons jobs on the default printer of the print service at each call of the abort procedure in
 // turn: the first job's abort procedure says stop at its first call, the next one's at its second,
 // and so on, until a job ends before its abort procedure is asked to stop; that job is completed.

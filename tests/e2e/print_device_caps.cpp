@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default printer as the viewer finds it, through the same back end and print service: the
 // profile's [windows] device value and the printer context's page (the printable area) in pixels.
 //
@@ -8,8 +9,8 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
-#include "platform/user/user.h"
 #include "platform/qt/install.h"
+#include "platform/user/user.h"
 #include "print/print_job.h"
 
 int main() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Print, Pedigree end to end: the real viewer under its own Xvfb, driven with xdotool, printing on a
 # private print service (tests/e2e/cups_service.sh) whose cups-pdf queue "PDF" is the default printer.
 #

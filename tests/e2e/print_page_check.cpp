@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the connecting lines of a printed pedigree page, rendered at 254 dpi (one pixel per 0.1 mm)
 // as a grey map: the thick line of slot 1 and the thin two-segment paths of slots 2 to 15, each
 // where the page layout puts it relative to the printable area, as wide as its pen, and each free
@@ -23,9 +24,9 @@ namespace {
 // Positions and lengths in pixels (0.1 mm).
 constexpr double kPlaceTolerance = 2.5;  // the printer's grid and the rendering each round once
 constexpr int kEndTolerance = 3;
-constexpr int kEndProbe = 8;           // how far past a free end the line must be gone
-constexpr int kSearchAcross = 8;       // how far from its place a line is looked for
-constexpr double kLineCoverage = 0.95; // share of a line's row (column) that is dark
+constexpr int kEndProbe = 8;            // how far past a free end the line must be gone
+constexpr int kSearchAcross = 8;        // how far from its place a line is looked for
+constexpr double kLineCoverage = 0.95;  // share of a line's row (column) that is dark
 
 struct Image {
     int width = 0;
@@ -71,10 +72,10 @@ std::vector<Segment> PageLines() {
         int slot, x, fromY, toY, toX;
     };
     const Path paths[] = {
-        {2, 255, 1140, 645, 865},    {3, 255, 1265, 1905, 865},   {4, 865, 645, 305, 1445},
-        {5, 865, 645, 935, 1445},    {6, 865, 1905, 1605, 1445},  {7, 865, 1905, 2235, 1445},
-        {8, 1445, 305, 135, 2070},   {9, 1445, 305, 475, 2070},   {10, 1445, 935, 765, 2070},
-        {11, 1445, 935, 1105, 2070}, {12, 1445, 1605, 1435, 2070}, {13, 1445, 1605, 1775, 2070},
+        {2, 255, 1140, 645, 865},     {3, 255, 1265, 1905, 865},    {4, 865, 645, 305, 1445},
+        {5, 865, 645, 935, 1445},     {6, 865, 1905, 1605, 1445},   {7, 865, 1905, 2235, 1445},
+        {8, 1445, 305, 135, 2070},    {9, 1445, 305, 475, 2070},    {10, 1445, 935, 765, 2070},
+        {11, 1445, 935, 1105, 2070},  {12, 1445, 1605, 1435, 2070}, {13, 1445, 1605, 1775, 2070},
         {14, 1445, 2235, 2065, 2070}, {15, 1445, 2235, 2405, 2070},
     };
     std::vector<Segment> lines{{1, true, 1265, 165, 815, true}};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in in front of the print service, on 127.0.0.1 only, for the printing tests.
 //
 //   print_service_proxy PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER
@@ -9,8 +10,6 @@
 //       Accepts connections and never answers; prints "closed" when a client closes its connection.
 //
 // The port it listens on goes to PORT_FILE once it listens. It runs until it is killed.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/types.h>
@@ -26,6 +25,9 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace {
 
@@ -86,8 +88,7 @@ void Relay(std::shared_ptr<Sockets> sockets, bool fromClient, pid_t service, std
 // Reads what the client sends, answers nothing, and tells when the client has gone.
 void Ignore(int client) {
     char buffer[4096];
-    while (recv(client, buffer, sizeof buffer, 0) > 0) {
-    }
+    while (recv(client, buffer, sizeof buffer, 0) > 0) {}
     close(client);
     std::printf("closed\n");
     std::fflush(stdout);
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
     const bool relay = argc == 7 && std::string(argv[2]) == "relay";
     const bool silent = argc == 3 && std::string(argv[2]) == "silent";
     if (!relay && !silent) {
-        std::fprintf(stderr, "usage: %s PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER | PORT_FILE silent\n",
+        std::fprintf(stderr,
+                     "usage: %s PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER | PORT_FILE silent\n",
                      argv[0]);
         return 2;
     }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the viewer ends: a lost display after each kind of dialog, no display, its window destroyed
 # from outside, closed standard descriptors at start. Each drives a real window, so each runs alone.
 foreach(mode lost-start lost-open lost-about lost-print windowkill destroyed no-display closed-fds)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the real viewer ends when the display goes away, when there is none, and when another client
 # destroys its window; and that it starts with closed standard descriptors on /dev/null.
 #

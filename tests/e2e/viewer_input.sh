@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by end-to-end scripts that drive the viewer with xdotool, after display_session.sh.
 # Needs fx and fy, the main frame's top-left corner, and viewer_pid.
 #

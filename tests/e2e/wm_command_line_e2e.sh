@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer's command line, end to end under a window manager (openbox beside Xvfb): `kinlook DIR`
 # starts with the chart the Open dialog gives for DIR, `kinlook DIR/indiv2.dat` opens DIR, a
 # directory without a database is refused with one line and the viewer starts empty, Qt's -display

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer's dialogs under a real window manager (openbox beside Xvfb): About, Open and Go to RIN
 # are transient for the main window and modal to it, come up at their template positions counted
 # from its client area, stay above it after clicks on its title bar and its client area, and the

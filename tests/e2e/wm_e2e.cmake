@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer under a real window manager: each test starts openbox beside its own Xvfb.
 add_test(NAME e2e_wm_dialogs
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/wm_dialogs_e2e.sh $<TARGET_FILE:kinlook> $<TARGET_FILE:e2e_probe>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer's menus from the keyboard and the pointer under a real window manager (openbox beside
 # Xvfb): Alt+P, O opens the Open dialog every time; F10 activates the bar on its first title, which
 # shows highlighted, and Return opens it; Escape out of a popup leaves its title highlighted; the

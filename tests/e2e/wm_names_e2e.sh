@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Folder names in the system's encoding under a real window manager (openbox beside Xvfb): a
 # database in a UTF-8 folder opens from the Open dialog with a double click and shows in the title;
 # one in a folder whose name is not UTF-8 opens too and shows byte by byte as Windows-1252.

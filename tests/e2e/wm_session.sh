@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced after display_session.sh by the scripts that need a real window manager on their display.
 #
 # begin_wm_session: starts openbox on $DISPLAY (after begin_display_session or begin_private_display)

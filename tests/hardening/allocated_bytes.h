@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heap in use by the process, from the sanitizer's allocator when it runs, else from malloc.
 #pragma once
 

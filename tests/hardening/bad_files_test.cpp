@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each of the three database files missing, empty, cut at every byte, replaced by something that is
 // not a regular file, or unreadable: the table holds what the readable bytes say and nothing else,
 // and a paint and a printed page of it work.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,8 +18,8 @@
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
-#include "tests/support/temp_dir.h"
 #include "tests/hardening/unprivileged.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // References that point past the end of every file, and pedigrees that loop: the table takes what
 // can be read, stays finite, and the chart and the page show it.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include "chart/chart_layout.h"
@@ -98,7 +100,8 @@ marriage 1 | husband=2 | wife=3
 marriage 2 | husband=1 | wife=4
 )");
     const int fathersLine[] = {1, 2, 4, 8, 16, 32};
-    for (int g = 0; g < 6; ++g) EXPECT_EQ(TafelIndividual[fathersLine[g]].RIN, g % 2 == 0 ? 1 : 2) << "slot " << fathersLine[g];
+    for (int g = 0; g < 6; ++g)
+        EXPECT_EQ(TafelIndividual[fathersLine[g]].RIN, g % 2 == 0 ? 1 : 2) << "slot " << fathersLine[g];
     EXPECT_EQ(TafelIndividual[5].RIN, 4);
     EXPECT_EQ(TafelIndividual[9].RIN, 3);
     EXPECT_EQ(TafelIndividual[17].RIN, 4);

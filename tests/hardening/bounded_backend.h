@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless drawing back end for long runs: the same surfaces and fake printers, but it keeps
 // only the newest print job, so that what it records does not grow with the run.
 #pragma once

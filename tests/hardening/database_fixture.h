@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Databases for the hardening tests: the files of a fixture description as bytes, ready to be
 // damaged and written into a directory (fuzz/database_input.h), and the reference table for them.
 #pragma once

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Database directories with awkward paths, opened through CurrentDirectory and through the Open
 // dialog: 300 characters, a name that is not UTF-8, and a path longer than the system lets a
 // process read back.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,7 +50,8 @@ protected:
     void OpenThroughTheDialog(hardening::HeadlessProgram& program, const fs::path& db) {
         ASSERT_EQ(chdir(db.parent_path().c_str()), 0);
         program.dialogs().doubleClickEntry(kDirectoryList, "[" + db.filename().string() + "]");
-        program.windows().then([&] { shown_ = program.dialogs().control(HeadlessDialogsNewest(), kDirectoryField)->text; });
+        program.windows().then(
+            [&] { shown_ = program.dialogs().control(HeadlessDialogsNewest(), kDirectoryField)->text; });
         program.dialogs().pressButton(IDOK);
         DoCommand(program.mainWindow(), kCmdOpen);
     }

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fullest database there can be: 65,535 persons, every one with both parents recorded.
 // Every RIN is a root once; slots that address the last records of every file are read whole.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <memory>
@@ -26,9 +28,7 @@ protected:
         input_.reset();
         tree_.reset();
     }
-    void SetUp() override {
-        EmptyTafel();
-    }
+    void SetUp() override { EmptyTafel(); }
 
     static std::unique_ptr<TempDir> tree_;
     static std::unique_ptr<fuzz::DatabaseInput> input_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/hardening/headless_program.h"
 
 #include "platform/user/user.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on the headless back end: its resources and its main window, shown (and
 // painted from the view state and table as they are) at a chosen client size. For the hardening
 // tests and the fuzz targets.

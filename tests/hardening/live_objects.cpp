@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/hardening/live_objects.h"
 
 #include "platform/user/window_system.h"
@@ -10,8 +11,8 @@ LiveObjects CurrentLiveObjects() {
 }
 
 std::ostream& operator<<(std::ostream& out, const LiveObjects& live) {
-    return out << live.gdi.dcs << " DCs, " << live.gdi.pens << " pens, " << live.gdi.fonts << " fonts, "
-               << live.windows << " windows, " << live.menus << " menus";
+    return out << live.gdi.dcs << " DCs, " << live.gdi.pens << " pens, " << live.gdi.fonts << " fonts, " << live.windows
+               << " windows, " << live.menus << " menus";
 }
 
 }  // namespace hardening

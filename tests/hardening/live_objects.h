@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the platform holds alive: DCs, pens, fonts, windows and menus. A paint, a dialog or a
 // print job must leave these as it found them.
 #pragma once

@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After every paint, menu help, dialog and print job the platform holds exactly the DCs, pens,
 // fonts, windows and menus it held before; and a long scripted session keeps them, and the heap,
 // where they were.
+#include "tests/hardening/live_objects.h"
+
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <functional>
@@ -19,7 +23,6 @@
 #include "tests/hardening/bounded_backend.h"
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
-#include "tests/hardening/live_objects.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"
 
@@ -49,7 +52,8 @@ protected:
         program_->Pump();
     }
     // The menu command, then the scripted input of the dialog it opens.
-    void Choose(WPARAM command, const std::function<void()>& dialogInput = [] {}) {
+    void Choose(
+        WPARAM command, const std::function<void()>& dialogInput = [] {}) {
         program_->windows().chooseMenuItem(hwnd_, command);
         dialogInput();
         program_->Pump();
@@ -85,7 +89,13 @@ TEST_F(LiveObjectsTest, EachPaintMenuHelpDialogAndPrintJobGivesBackWhatItTook) {
         {"the About box", [&] { Choose(kCmdAbout, [&] { dialogs.pressKey(VK_ESCAPE); }); }},
         {"Open cancelled", [&] { Choose(kCmdOpen, [&] { dialogs.pressKey(VK_ESCAPE); }); }},
         {"Open", [&] { Choose(kCmdOpen, [&] { dialogs.pressButton(IDOK); }); }},
-        {"Go to RIN (enabled by Open)", [&] { Choose(kCmdGoToRIN, [&] { dialogs.type(101, "17"); dialogs.pressButton(IDOK); }); }},
+        {"Go to RIN (enabled by Open)",
+         [&] {
+             Choose(kCmdGoToRIN, [&] {
+                 dialogs.type(101, "17");
+                 dialogs.pressButton(IDOK);
+             });
+         }},
         {"Go to RIN cancelled", [&] { Choose(kCmdGoToRIN, [&] { dialogs.pressButton(IDCANCEL); }); }},
         {"a print job", [&] { EXPECT_EQ(PrintPedigree(hwnd_), 0); }},
         {"a cancelled print job",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole session of the program on the headless back end, for the test that watches its file
 // operations: opens the database "db" of the working directory through the Open dialog, walks
 // several ancestors, changes the generations, goes to a RIN, shows menu help, prints on the fake

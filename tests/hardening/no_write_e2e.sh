@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real viewer under its own Xvfb and under strace, driven with xdotool in a copy of the sample
 # database: Open, clicks on ancestors, Go to RIN, six generations, Print (on the default printer
 # if the machine has one), Exit. Fails if any file of the database directory is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole session of the program (hardening_no_write_driver) under strace, on a copy of the sample
 # database: fails if the run opens any file for anything but reading or changes any file at all,
 # or if a byte or a time stamp of the database changes. Then the same on a read-only copy, run as

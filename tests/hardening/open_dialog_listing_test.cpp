@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open dialog where listing is hard: a directory it may not read, links that loop, and ten
 // thousand entries. It always comes up, lists what it can, and offers OK only where it sees the
 // three database files.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,8 +18,8 @@
 #include "platform/user/user.h"
 #include "shell/view_state.h"
 #include "tests/hardening/headless_program.h"
-#include "tests/support/temp_dir.h"
 #include "tests/hardening/unprivileged.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -107,12 +109,18 @@ TEST_F(OpenListingTest, ADirectoryItMayNotReadListsNothingButTheWayOut) {
     });
     if (!seen) GTEST_SKIP() << "cannot run as an ordinary user here";
     const std::string open = (tree_.path() / "open").string();
-    EXPECT_EQ(*seen, "files: \n"
-                     "directories: [-/-] [-~-] [..]\n"
-                     "field: " + locked.string() + "\n"
-                     "ok: off\n"
-                     "after closed: INDIV2.DAT MARR2.DAT NAME2.DAT ok on in " + open + "\n"
-                     "result 1 " + open + "\n");
+    EXPECT_EQ(*seen,
+              "files: \n"
+              "directories: [-/-] [-~-] [..]\n"
+              "field: " +
+                  locked.string() +
+                  "\n"
+                  "ok: off\n"
+                  "after closed: INDIV2.DAT MARR2.DAT NAME2.DAT ok on in " +
+                  open +
+                  "\n"
+                  "result 1 " +
+                  open + "\n");
 }
 
 TEST_F(OpenListingTest, LinksThatLoopAreLeftOut) {

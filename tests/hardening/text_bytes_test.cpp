@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of sixteen bytes from 0x80 to 0xFF and control characters: taken as stored, upper-cased
 // in plain ASCII only, fitted by their measured widths, and drawn byte for byte on the screen
 // and on the printed page.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <string>
@@ -29,7 +31,9 @@ marriage 1 | husband=2 | place=\xA0\xA0, , , \x85
 )";
 
 const std::string kSurnameShown = "M\xFCLLER\x80\x9F\xFF\x01\x1B\x7F\x09\x0AX\xE4";
-const std::string kGiven = "\xC3\x28\xA0\xE2\x82\x28\xF0\x28\x8C\x28\xFE\xFF" "abcd";
+const std::string kGiven =
+    "\xC3\x28\xA0\xE2\x82\x28\xF0\x28\x8C\x28\xFE\xFF"
+    "abcd";
 const std::string kLevel1(16, '\xFF');
 const std::string kLevel2 = "\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0D\x0E\x0F\x10\x1F\x7F";
 const std::string kLevel3 = "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F";

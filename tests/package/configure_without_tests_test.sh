@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A configure with BUILD_TESTING=OFF succeeds and looks at no file of a test-only package: one that
 # scripts/setup.sh installs for the tests alone, and that the packages for building and running (and
 # what they pull in) do not bring. The same configure with the tests on must look at some of them,

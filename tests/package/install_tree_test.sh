@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a temporary prefix puts exactly the files of installed_files in place: the
 # programs, the desktop entry, the icons in the hicolor theme, the database's file type, the AppStream
 # metadata, the man pages, the user guide, the copyright and the changelog; and each is sound.

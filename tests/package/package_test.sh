@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of this build: made by CPack, clean by lintian, holding exactly the files of
 # installed_files, its dependencies present on this machine, unpacked into a temporary root; there
 # kinlook-export writes the sample's chart, and the viewer started from the unpacked /usr/bin under

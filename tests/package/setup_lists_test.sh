@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/setup.sh's lists by purpose: each purpose takes in the one before it and adds to it, no
 # package is named twice, every one is a package Debian has, and the README's dependency table gives
 # each package under the purpose it is installed for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command on the headless back end: its order of steps, its result, and Cancel while the
 // page spools.
 #include <gtest/gtest.h>
@@ -8,8 +9,8 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/counts.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
 #include "platform/user/user.h"
@@ -90,8 +91,8 @@ protected:
         wc.hInstance = hInst1;
         wc.lpszClassName = "PrintTestMain";
         ASSERT_TRUE(RegisterClass(&wc));
-        hwnd_ = CreateWindow("PrintTestMain", "Kinlook For Windows", WS_OVERLAPPEDWINDOW, 0, 0, 640, 400, 0, 0,
-                             hInst1, nullptr);
+        hwnd_ = CreateWindow("PrintTestMain", "Kinlook For Windows", WS_OVERLAPPEDWINDOW, 0, 0, 640, 400, 0, 0, hInst1,
+                             nullptr);
         ASSERT_NE(hwnd_, 0);
         ShowWindow(hwnd_, SW_SHOWNORMAL);
         drawing().defaultPrinterValue = "Fake Printer,FAKE,LPT1:";
@@ -148,8 +149,8 @@ TEST_F(PrintCommand, CompleteJobPrintsTheEmptyChartBeforeAnyDatabase) {
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->device, "Fake Printer");
     EXPECT_EQ(job->documentName, "PAF Pedigree");
-    EXPECT_EQ(job->calls, (std::vector<PrinterCall>{PrinterCall::StartDoc, PrinterCall::NewFrame,
-                                                    PrinterCall::EndDoc}));
+    EXPECT_EQ(job->calls,
+              (std::vector<PrinterCall>{PrinterCall::StartDoc, PrinterCall::NewFrame, PrinterCall::EndDoc}));
     ASSERT_EQ(job->framedPages.size(), 1u);
     const auto& page = job->framedPages[0];
     EXPECT_TRUE(platform::headless::FindText(page, "Pedigree Chart").has_value());
@@ -212,9 +213,12 @@ enum class CancelBy { Button, Enter, Escape };
 
 std::string CancelName(const ::testing::TestParamInfo<CancelBy>& info) {
     switch (info.param) {
-    case CancelBy::Button: return "CancelButton";
-    case CancelBy::Enter: return "Enter";
-    case CancelBy::Escape: return "Escape";
+    case CancelBy::Button:
+        return "CancelButton";
+    case CancelBy::Enter:
+        return "Enter";
+    case CancelBy::Escape:
+        return "Escape";
     }
     return "";
 }
@@ -227,9 +231,15 @@ INSTANTIATE_TEST_SUITE_P(PrintDialog, CancelWhileSpooling,
 TEST_P(CancelWhileSpooling, AbandonsTheJobAndFreesTheMainWindowAtOnce) {
     drawing().printerSettings.keepGoingCalls = 5;
     switch (GetParam()) {
-    case CancelBy::Button: dialogs().pressButton(IDCANCEL); break;
-    case CancelBy::Enter: dialogs().pressKey(VK_RETURN); break;
-    case CancelBy::Escape: dialogs().pressKey(VK_ESCAPE); break;
+    case CancelBy::Button:
+        dialogs().pressButton(IDCANCEL);
+        break;
+    case CancelBy::Enter:
+        dialogs().pressKey(VK_RETURN);
+        break;
+    case CancelBy::Escape:
+        dialogs().pressKey(VK_ESCAPE);
+        break;
     }
     // Input after the cancel waits: the abort procedure takes no more.
     bool laterInputTaken = false;

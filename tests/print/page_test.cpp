@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page on the fake printer. At 254 dpi one device unit is 0.1 mm, so a point (x, y) of the
 // page lands on the device at (x, -y); the headless fonts make every width exact.
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "platform/gdi/gdi.h"
 #include "platform/gdi/counts.h"
+#include "platform/gdi/gdi.h"
 #include "platform/headless/headless_drawing_backend.h"
 #include "print/print_page.h"
 
@@ -21,16 +22,16 @@ using platform::headless::LoggedText;
 namespace {
 
 struct Anchor {
-    int16_t x, y;     // left end of the slot's name line
-    int16_t labelX;   // where its labels start
+    int16_t x, y;    // left end of the slot's name line
+    int16_t labelX;  // where its labels start
 };
 
 // The anchor table of the page, slots 1 to 15 (index 0 unused).
 constexpr Anchor kAnchors[16] = {
-    {0, 0, 0},
-    {165, -1265, 265},  {255, -645, 265},   {255, -1905, 265},  {865, -305, 875},   {865, -935, 875},
-    {865, -1605, 875},  {865, -2235, 875},  {1445, -135, 1455}, {1445, -475, 1455}, {1445, -765, 1455},
-    {1445, -1105, 1455}, {1445, -1435, 1455}, {1445, -1775, 1455}, {1445, -2065, 1455}, {1445, -2405, 1455},
+    {0, 0, 0},           {165, -1265, 265},   {255, -645, 265},    {255, -1905, 265},
+    {865, -305, 875},    {865, -935, 875},    {865, -1605, 875},   {865, -2235, 875},
+    {1445, -135, 1455},  {1445, -475, 1455},  {1445, -765, 1455},  {1445, -1105, 1455},
+    {1445, -1435, 1455}, {1445, -1775, 1455}, {1445, -2065, 1455}, {1445, -2405, 1455},
 };
 
 struct Path {
@@ -39,11 +40,22 @@ struct Path {
 
 // The connecting lines of slots 2 to 15.
 constexpr Path kPaths[16] = {
-    {}, {},
-    {255, -1140, -645, 865},   {255, -1265, -1905, 865},  {865, -645, -305, 1445},   {865, -645, -935, 1445},
-    {865, -1905, -1605, 1445}, {865, -1905, -2235, 1445}, {1445, -305, -135, 2070},  {1445, -305, -475, 2070},
-    {1445, -935, -765, 2070},  {1445, -935, -1105, 2070}, {1445, -1605, -1435, 2070}, {1445, -1605, -1775, 2070},
-    {1445, -2235, -2065, 2070}, {1445, -2235, -2405, 2070},
+    {},
+    {},
+    {255, -1140, -645, 865},
+    {255, -1265, -1905, 865},
+    {865, -645, -305, 1445},
+    {865, -645, -935, 1445},
+    {865, -1905, -1605, 1445},
+    {865, -1905, -2235, 1445},
+    {1445, -305, -135, 2070},
+    {1445, -305, -475, 2070},
+    {1445, -935, -765, 2070},
+    {1445, -935, -1105, 2070},
+    {1445, -1605, -1435, 2070},
+    {1445, -1605, -1775, 2070},
+    {1445, -2235, -2065, 2070},
+    {1445, -2235, -2405, 2070},
 };
 
 // Headless fonts at 254 dpi: the small sans-serif glyph is 15 units wide, so "Married " is 120; the large
@@ -232,8 +244,8 @@ TEST_F(PrintedPage, BeforeAnyDatabaseOnlyTheFrameIsPrinted) {
     for (const LoggedText& text : platform::headless::Texts(log)) {
         if (text.text == "Pedigree Chart") continue;
         ASSERT_TRUE(IsFont(text, "Helv", 30)) << text.text;
-        const bool isLabel = text.text == "Born" || text.text == "Place" || text.text == "Marr'd" ||
-                             text.text == "Died";
+        const bool isLabel =
+            text.text == "Born" || text.text == "Place" || text.text == "Marr'd" || text.text == "Died";
         isLabel ? labels++ : numbers++;
     }
     EXPECT_EQ(numbers, 15);
@@ -288,9 +300,9 @@ TEST_F(PrintedPage, NamesAreFittedInTheSerifFontThatDrawsThem) {
         const char* surname;
         const char* shown;
     } const cases[] = {
-        {"Maximilian", "Quell", "Maximilian QUELL"},                // 16 glyphs: fits as it is
-        {"Maximiliana", "Quell", "M. QUELL"},                       // 17: the initial
-        {"Maximilian", "Quellenbrockarts", "QUELLENBROCKARTS"},     // 27, then 19: the surname alone
+        {"Maximilian", "Quell", "Maximilian QUELL"},             // 16 glyphs: fits as it is
+        {"Maximiliana", "Quell", "M. QUELL"},                    // 17: the initial
+        {"Maximilian", "Quellenbrockarts", "QUELLENBROCKARTS"},  // 27, then 19: the surname alone
         {"Eleanor", "Hinterbergmosers", "HINTERBERGMOSERS"},
     };
     for (const Case& c : cases) {

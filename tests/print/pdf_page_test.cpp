@@ -1,21 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page written as a PDF file through the Qt page writer, read back with pdftotext.
+#include "print/pdf_page.h"
+
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <regex>
-#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "data/pedigree_table.h"
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/qt_drawing_backend.h"
-#include "print/pdf_page.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -73,7 +76,8 @@ struct Word {
 // Every word of the page with its extent, from pdftotext's boxes (in points).
 std::vector<Word> Words(const std::string& path) {
     const std::string boxes = PdfText(path, " -bbox ");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
     std::vector<Word> words;
     for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
         words.push_back({(*it)[3], std::stod((*it)[1]) * 25.4 / 72, std::stod((*it)[2]) * 25.4 / 72});
@@ -82,14 +86,15 @@ std::vector<Word> Words(const std::string& path) {
 
 TEST_F(PdfPage, LongNamesStayInsideTheirColumns) {
     // Where each slot's name line starts, and the next column's line it must end before (in mm).
-    const double start[16] = {0, 16.5, 25.5, 25.5, 86.5, 86.5, 86.5, 86.5,
+    const double start[16] = {0,     16.5,  25.5,  25.5,  86.5,  86.5,  86.5,  86.5,
                               144.5, 144.5, 144.5, 144.5, 144.5, 144.5, 144.5, 144.5};
     const auto nextColumn = [](int i) { return i <= 3 ? 86.5 : i <= 7 ? 144.5 : 207.0; };
     const char letters[] = "abcdrfghijklmno";
     for (int i = 1; i <= 15; i++) {
         TafelIndividual[i].RIN = static_cast<uint16_t>(i);
         std::strcpy(TafelIndividual[i].Given1, "Christina");
-        std::snprintf(TafelIndividual[i].Surname, sizeof TafelIndividual[i].Surname, "Hinterbergmose%c", letters[i - 1]);
+        std::snprintf(TafelIndividual[i].Surname, sizeof TafelIndividual[i].Surname, "Hinterbergmose%c",
+                      letters[i - 1]);
     }
     std::strcpy(TafelIndividual[6].Given1, "Ann");
     std::strcpy(TafelIndividual[6].Surname, "Ash");

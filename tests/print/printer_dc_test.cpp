@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default printer: the profile's [windows] device and how GetPrinterDC cuts it into its parts.
 #include <gtest/gtest.h>
 
@@ -90,10 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     Profile, PrinterValue,
     ::testing::Values(
         PrinterCase{"ThreeParts", "HP LaserJet III,HPPCL5A,LPT1:", true, "HP LaserJet III", "HPPCL5A", "LPT1:"},
-        PrinterCase{"BlankAfterCommaKept", "HP LaserJet III, HPPCL5A, LPT1:", true, "HP LaserJet III",
-                    " HPPCL5A", " LPT1:"},
-        PrinterCase{"TwoCommasInARow", "HP LaserJet III,,HPPCL5A,LPT1:", true, "HP LaserJet III", "HPPCL5A",
-                    "LPT1:"},
+        PrinterCase{"BlankAfterCommaKept", "HP LaserJet III, HPPCL5A, LPT1:", true, "HP LaserJet III", " HPPCL5A",
+                    " LPT1:"},
+        PrinterCase{"TwoCommasInARow", "HP LaserJet III,,HPPCL5A,LPT1:", true, "HP LaserJet III", "HPPCL5A", "LPT1:"},
         PrinterCase{"LeadingCommasSkipped", ",,PDF,CUPS,PDF", true, "PDF", "CUPS", "PDF"},
         PrinterCase{"FourthPartIgnored", "PDF,CUPS,PDF,extra", true, "PDF", "CUPS", "PDF"},
         PrinterCase{"CutTo79Characters", "PDF,CUPS," + kLongPort, true, "PDF", "CUPS", kLongPort.c_str() + 30},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on an ancestor's name band makes that ancestor the root; every other click does nothing.
 #include <gtest/gtest.h>
 

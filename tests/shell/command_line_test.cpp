@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's command line: what each form asks for, and the directory it names opened as the Open
 // dialog's OK opens one, or refused with one line on standard error and nothing changed.
+#include "shell/command_line.h"
+
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,7 +14,6 @@
 #include "data/pedigree_table.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
-#include "shell/command_line.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
@@ -45,7 +48,7 @@ TEST(CommandLine, EachFormGivesItsActionDirectoryOrError) {
     const Case cases[] = {
         {{}, COMMAND_ACTION::Run, "", ""},
         {{db}, COMMAND_ACTION::Run, db, ""},
-        {{db + "/indiv2.dat"}, COMMAND_ACTION::Run, db, ""},  // any letter case
+        {{db + "/indiv2.dat"}, COMMAND_ACTION::Run, db, ""},                // any letter case
         {{db + "/NAME2.DAT"}, COMMAND_ACTION::Run, db + "/NAME2.DAT", ""},  // only INDIV2.DAT stands for its directory
         {{(base / "INDIV2.DAT").string()}, COMMAND_ACTION::Run, (base / "INDIV2.DAT").string(), ""},
         {{"/no/such/place"}, COMMAND_ACTION::Run, "/no/such/place", ""},  // refused when it is opened
@@ -57,7 +60,9 @@ TEST(CommandLine, EachFormGivesItsActionDirectoryOrError) {
         {{"--", "-"}, COMMAND_ACTION::Run, "-", ""},
         {{"--bogus"}, COMMAND_ACTION::UsageError, "", "kinlook: unknown option '--bogus'"},
         {{"-x", db}, COMMAND_ACTION::UsageError, "", "kinlook: unknown option '-x'"},
-        {{db, "other"}, COMMAND_ACTION::UsageError, "",
+        {{db, "other"},
+         COMMAND_ACTION::UsageError,
+         "",
          "kinlook: only one database directory can be given, not also 'other'"},
         {{""}, COMMAND_ACTION::UsageError, "", "kinlook: the database directory is empty"},
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start state and its commands: the generation items with their check marks,
 // the greyed GoTo items, Print without a printer, ids without a command.
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands around their dialogs. Open: the title, the GoTo items, the table read from the new
 // database, the drive and directory given back on a cancel. GoTo RIN: the new root or nothing.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small family whose RINs are their slots below RIN 1, written as a database for a test.
 #pragma once
 

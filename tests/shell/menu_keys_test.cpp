@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard rule on the program's own menu bar, whose titles share two mnemonics: the title each
 // typed character opens, from a closed bar and while the menu stays in use.
+#include "platform/user/menu_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/user/menu_keys.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "tests/chart/main_window_harness.h"
@@ -14,7 +16,7 @@ namespace kinlook_test {
 namespace {
 
 struct KeySequence {
-    const char* typed;  // one character per key, typed one after the other in one use of the menu
+    const char* typed;                // one character per key, typed one after the other in one use of the menu
     std::vector<std::string> opened;  // the title each key opens; "" where none opens
 };
 
@@ -59,7 +61,7 @@ TEST_F(MenuKeysTest, EachKeyOpensTheFirstTitleWithItAfterTheOneOpenedLast) {
         {"PGP", {"Project", "GoTo", "Print"}},
         {"X", {""}},
         {"PXP", {"Project", "", "Print"}},  // a key no title has leaves the menu where it was
-        {"2", {""}},  // an item's mnemonic is no title's
+        {"2", {""}},                        // an item's mnemonic is no title's
         {"&", {""}},
     };
     for (const KeySequence& sequence : sequences) EXPECT_EQ(Type(sequence.typed), sequence.opened) << sequence.typed;

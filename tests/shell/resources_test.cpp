@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resources as the window system reads them: the menu bar's structure, the
 // templates and icons found by name.
+#include "platform/user/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/user/menu_model.h"
-#include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "tests/chart/main_window_harness.h"
 

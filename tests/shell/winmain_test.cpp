@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: its message loop runs until the window is destroyed and returns 0.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // System libraries keep some allocations for the life of the process: fontconfig its parsed
 // configuration, D-Bus (reached by Qt's platform integration) its connection data. LeakSanitizer, in
 // the sanitizer build, would report them at exit; they are not the project's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message loops of the tests: what the window system has queued, dispatched as a program's loop
 // would at that point of the test.
 #pragma once

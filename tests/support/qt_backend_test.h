@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test on the Qt back end offscreen: installed before each test; after it the windows, the back ends
 // and the resources taken down, and what Qt still holds for them delivered.
 #pragma once

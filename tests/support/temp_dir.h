@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh directory under the system's temporary folder, removed with everything in it at the end,
 // whatever permissions a test took away; and reading and writing whole files of bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changes the working directory for one scope and goes back at its end.
 #pragma once
 

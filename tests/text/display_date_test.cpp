@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/display_date.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "tests/platform/gdi/surface_dc_fixture.h"
 #include "tests/text/paf_dates.h"
-#include "text/display_date.h"
 
 namespace {
 

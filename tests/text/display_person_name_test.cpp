@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/display_person_name.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "tests/platform/gdi/surface_dc_fixture.h"
-#include "text/display_person_name.h"
 
 namespace {
 

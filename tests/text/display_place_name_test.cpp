@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/display_place_name.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/platform/gdi/surface_dc_fixture.h"
-#include "text/display_place_name.h"
 
 namespace {
 

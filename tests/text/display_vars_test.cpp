@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/display_vars.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,7 +9,6 @@
 #include "data/pedigree_table.h"
 #include "tests/platform/gdi/surface_dc_fixture.h"
 #include "tests/text/paf_dates.h"
-#include "text/display_vars.h"
 
 namespace {
 
@@ -50,10 +52,9 @@ struct SlotCase {
 TEST_F(DisplayVarsTest, AnEvenSlotGetsAllSevenStringsFittedToTheWidth) {
     const SlotCase cases[] = {
         // All three birth-place levels are 176 px.
-        {154, 1, "John SMITH", "Born: 12 Mar 1850", "Ashford, England", "Married: 3 Jun 1875", "Dover",
-         "Died: 1901", "London"},
-        {128, 1, "John SMITH", "B: 12 Mar 1850", "Ashford, England", "M: 3 Jun 1875", "Dover", "Died: 1901",
+        {154, 1, "John SMITH", "Born: 12 Mar 1850", "Ashford, England", "Married: 3 Jun 1875", "Dover", "Died: 1901",
          "London"},
+        {128, 1, "John SMITH", "B: 12 Mar 1850", "Ashford, England", "M: 3 Jun 1875", "Dover", "Died: 1901", "London"},
         // Titles off: dates stay whole while names and places shrink.
         {8, 0, "SMITH", "12 Mar 1850", "England", "3 Jun 1875", "Dover", "1901", "London"},
     };
@@ -89,9 +90,8 @@ TEST_F(DisplayVarsTest, AnEmptySlotGetsSevenEmptyStringsAndKeepsItsSurname) {
                         slot.DisplayMarriagePlace, slot.DisplayDeathDate, slot.DisplayDeathPlace})
         strcpy(field, "stale");
     UPDATEDISPLAYVARS(hdc, 154, 1, 4);
-    for (const char* field : {slot.DisplayName, slot.DisplayBirthDate, slot.DisplayBirthPlace,
-                              slot.DisplayMarriageDate, slot.DisplayMarriagePlace, slot.DisplayDeathDate,
-                              slot.DisplayDeathPlace})
+    for (const char* field : {slot.DisplayName, slot.DisplayBirthDate, slot.DisplayBirthPlace, slot.DisplayMarriageDate,
+                              slot.DisplayMarriagePlace, slot.DisplayDeathDate, slot.DisplayDeathPlace})
         EXPECT_STREQ(field, "");
     EXPECT_STREQ(slot.Surname, "Smith");
 }

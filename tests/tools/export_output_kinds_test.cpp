@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export's output onto every kind of path, as root and as an ordinary user: files replaced
 // whole with their rights kept, links followed, devices and FIFOs written straight through, the rest
 // refused with one line. Everything stands in a scratch folder of the test's own, devices included.
@@ -89,8 +90,7 @@ public:
     // Words before the program that make it run as this scratch folder's user.
     std::string runner() const {
         if (user_ == User::Root) return "";
-        return "XDG_RUNTIME_DIR=" + (path() / "run").string() +
-               " setpriv --reuid=65534 --regid=65534 --clear-groups";
+        return "XDG_RUNTIME_DIR=" + (path() / "run").string() + " setpriv --reuid=65534 --regid=65534 --clear-groups";
     }
 
     // Temporary files the tool left behind.
@@ -120,7 +120,7 @@ struct OutputCase {
     const char* option;
     std::string output;  // under the scratch folder
     int status;
-    std::string line;    // the error line after "kinlook-export: ", "%" standing for the output as given
+    std::string line;  // the error line after "kinlook-export: ", "%" standing for the output as given
     void (*check)(const Scratch&, const std::vector<uint8_t>& readFromFifo);
 };
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
@@ -208,7 +208,8 @@ TEST_P(ExportOutputKindTest, WritesOrRefusesAsTheKindRequires) {
         reader = std::thread([&] {
             const int fd = open(output.c_str(), O_RDONLY);
             uint8_t buffer[4096];
-            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) fromFifo.insert(fromFifo.end(), buffer, buffer + n);
+            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+                fromFifo.insert(fromFifo.end(), buffer, buffer + n);
             close(fd);
         });
     }
@@ -262,7 +263,8 @@ TEST(ExportStandardOutput, AClosedPipeEndsTheToolQuietly) {
             if (child == 0) {
                 dup2(fds[1], STDOUT_FILENO);
                 if (ignoreSignal) signal(SIGPIPE, SIG_IGN);
-                const std::string command = std::string("exec env TMPDIR=") + scratch.string() + " XDG_RUNTIME_DIR=" + runtime.string() + " " + kLsan + " " +
+                const std::string command = std::string("exec env TMPDIR=") + scratch.string() +
+                                            " XDG_RUNTIME_DIR=" + runtime.string() + " " + kLsan + " " +
                                             KINLOOK_EXPORT " " + SampleDirectory() + " " + output + " 2>" + errFile;
                 execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
                 _exit(127);
@@ -292,15 +294,15 @@ TEST(ExportStandardOutput, ClosedDescriptorsAtStartNeverBecomeADatabaseFile) {
     TempDir out;
     for (const std::string& closing : {std::string(">&-"), std::string("<&- >&-"), std::string("<&- >&- 2>&-")}) {
         for (const std::string& output : {std::string("--list"), "--png " + (out.path() / "chart.png").string()}) {
-            const std::string command =
-                std::string("sh -c 'exec env ") + kLsan + " " KINLOOK_EXPORT " \"$0\" " + output + " " + closing + "' " +
-                db.path().string();
+            const std::string command = std::string("sh -c 'exec env ") + kLsan + " " KINLOOK_EXPORT " \"$0\" " +
+                                        output + " " + closing + "' " + db.path().string();
             const int status = std::system(command.c_str());
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << closing << " " << output;
         }
     }
     int k = 0;
-    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}) EXPECT_EQ(ReadBytes(db.path() / name), before[k++]) << name;
+    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
+        EXPECT_EQ(ReadBytes(db.path() / name), before[k++]) << name;
     EXPECT_TRUE(IsPng(ReadBytes(out.path() / "chart.png")));
 }
 

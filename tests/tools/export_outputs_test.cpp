@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export's drawn outputs as files: the printed page read back with pdftotext, and outputs
 // that cannot be written.
 #include <gtest/gtest.h>
@@ -71,9 +72,9 @@ std::string Upper(std::string text) {
 struct Anchor {
     int x, y, labelX;
 };
-const Anchor kAnchors[16] = {{0, 0, 0},           {165, -1265, 265},  {255, -645, 265},   {255, -1905, 265},
-                             {865, -305, 875},    {865, -935, 875},   {865, -1605, 875},  {865, -2235, 875},
-                             {1445, -135, 1455},  {1445, -475, 1455}, {1445, -765, 1455}, {1445, -1105, 1455},
+const Anchor kAnchors[16] = {{0, 0, 0},           {165, -1265, 265},   {255, -645, 265},    {255, -1905, 265},
+                             {865, -305, 875},    {865, -935, 875},    {865, -1605, 875},   {865, -2235, 875},
+                             {1445, -135, 1455},  {1445, -475, 1455},  {1445, -765, 1455},  {1445, -1105, 1455},
                              {1445, -1435, 1455}, {1445, -1775, 1455}, {1445, -2065, 1455}, {1445, -2405, 1455}};
 
 bool Near(double value, double expected, double tolerance) { return std::abs(value - expected) <= tolerance; }
@@ -202,7 +203,8 @@ TEST(ExportOutputs, AnOutputReplacesAnOldFileWhole) {
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
     // The rights of an ordinary new file, not those of a private temporary one.
     WriteBytes(dir.path() / "ordinary", {});
-    EXPECT_EQ(std::filesystem::status(png).permissions(), std::filesystem::status(dir.path() / "ordinary").permissions());
+    EXPECT_EQ(std::filesystem::status(png).permissions(),
+              std::filesystem::status(dir.path() / "ordinary").permissions());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 }
 
@@ -229,9 +231,9 @@ TEST(ExportOutputs, NeverWritesOverADatabaseFile) {
     for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
         std::filesystem::copy_file(std::filesystem::path(SampleDirectory()) / name, dir.path() / name);
     const auto before = ReadBytes(dir.path() / "MARR2.DAT");
-    for (const std::string& output : {"--png " + (dir.path() / "MARR2.DAT").string(),
-                                     "--pdf " + (dir.path() / "marr2.dat").string(),
-                                     "--pdf " + (dir.path() / ".." / dir.path().filename() / "MARR2.DAT").string()}) {
+    for (const std::string& output :
+         {"--png " + (dir.path() / "MARR2.DAT").string(), "--pdf " + (dir.path() / "marr2.dat").string(),
+          "--pdf " + (dir.path() / ".." / dir.path().filename() / "MARR2.DAT").string()}) {
         const ExportRun run = Export(dir.path().string() + " " + output);
         EXPECT_EQ(run.status, 1) << output;
         EXPECT_NE(run.err.find("that is the name of a database file"), std::string::npos) << run.err;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/tools/export_run.h"
 
 #include <sys/wait.h>
@@ -11,8 +12,8 @@ ExportRun Export(const std::string& arguments, const std::string& runner) {
     TempDir dir;
     const std::string errFile = (dir.path() / "stderr").string();
     // Under LeakSanitizer the tool's system libraries keep allocations to the end, which are no leak of its own.
-    const std::string command = "LSAN_OPTIONS=print_suppressions=0:suppressions=" KINLOOK_EXPORT_LSAN_SUPPRESSIONS " " + runner +
-                                " " KINLOOK_EXPORT " " + arguments + " 2>" + errFile;
+    const std::string command = "LSAN_OPTIONS=print_suppressions=0:suppressions=" KINLOOK_EXPORT_LSAN_SUPPRESSIONS " " +
+                                runner + " " KINLOOK_EXPORT " " + arguments + " 2>" + errFile;
     ExportRun run{};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return {-1, "", "popen failed"};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export run as a program, and its listing split into cells.
 #pragma once
 

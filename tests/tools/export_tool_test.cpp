@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export run as a program: its listing of the sample database and its error lines.
 #include <gtest/gtest.h>
 
@@ -11,12 +12,12 @@
 namespace {
 
 const std::string kSample = SampleDirectory();
-const std::vector<std::string> kFieldColumns{"slot",       "RIN",         "surname",    "given",
-                                             "birth date", "birth place", "death date", "death place",
+const std::vector<std::string> kFieldColumns{"slot",          "RIN",           "surname",    "given",
+                                             "birth date",    "birth place",   "death date", "death place",
                                              "marriage date", "marriage place"};
-const std::vector<std::string> kDisplayColumns{
-    "display name",           "display birth date", "display birth place", "display marriage date",
-    "display marriage place", "display death date", "display death place"};
+const std::vector<std::string> kDisplayColumns{"display name",          "display birth date",     "display birth place",
+                                               "display marriage date", "display marriage place", "display death date",
+                                               "display death place"};
 
 // A database file of the sample under the given name, in whatever case; another name, an empty file.
 void PlaceFile(const std::filesystem::path& dir, const std::string& name) {
@@ -41,15 +42,16 @@ TEST(ExportTool, ListsTheSampleDatabase) {
     EXPECT_EQ(Cells(rows[0], 0, 10), kFieldColumns);
     EXPECT_EQ(Cells(rows[0], 10, 7), kDisplayColumns);
     // The fields as the database holds them: the surname as stored, though the display text has it in capitals.
-    EXPECT_EQ(Cells(rows[1], 0, 10), (std::vector<std::string>{"1", "1", "Quellenbrockart", "Friedericke", "24.8.1968.2",
-                                                               "Lake Minnewaska | Sheboygan County | Wisconsin | USA",
-                                                               "0.0.0.0", " |  |  | ", "", ""}));
+    EXPECT_EQ(Cells(rows[1], 0, 10),
+              (std::vector<std::string>{"1", "1", "Quellenbrockart", "Friedericke", "24.8.1968.2",
+                                        "Lake Minnewaska | Sheboygan County | Wisconsin | USA", "0.0.0.0", " |  |  | ",
+                                        "", ""}));
     // The father's line carries his parents' marriage, a status code for its date.
     EXPECT_EQ(rows[2][1], "101");
     EXPECT_EQ(rows[2][8], "0.15.0.2");
     EXPECT_EQ(rows[2][9], "Lake Minnewaska | Sheboygan County | Wisconsin | USA");
     EXPECT_EQ(rows[3][8], "");
-    EXPECT_EQ(rows[4][4], "14.7.0.2");  // a birth without a year
+    EXPECT_EQ(rows[4][4], "14.7.0.2");      // a birth without a year
     EXPECT_EQ(rows[7][2], "Gr\xFCnhofer");  // bytes as stored
 }
 
@@ -161,15 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --list --width wide", "--width takes 0 to 32767 pixels, not \"wide\""},
         BadCall{"DIR --png x.png --size 1024", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"1024\""},
         BadCall{"DIR --png x.png --size 0x768", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"0x768\""},
-        BadCall{"DIR --png x.png --size 800x9000", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"800x9000\""},
-        BadCall{"DIR --png x.png --size 800x600x2", "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"800x600x2\""},
+        BadCall{"DIR --png x.png --size 800x9000",
+                "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"800x9000\""},
+        BadCall{"DIR --png x.png --size 800x600x2",
+                "--size takes WIDTHxHEIGHT, each 1 to 8192 pixels, not \"800x600x2\""},
         BadCall{"DIR --png x.png --scale 0", "--scale takes a factor from 0.5 to 4, not \"0\""},
         BadCall{"DIR --png x.png --scale 5", "--scale takes a factor from 0.5 to 4, not \"5\""},
         BadCall{"DIR --png x.png --scale two", "--scale takes a factor from 0.5 to 4, not \"two\""},
         BadCall{"DIR --png x.png --scale nan", "--scale takes a factor from 0.5 to 4, not \"nan\""},
-        BadCall{"DIR --png x.png --size 8000x100 --scale 4", "--size at --scale makes an image over 16384 pixels a side"},
-        BadCall{"DIR --png", "--png needs a value"},
-        BadCall{"DIR --png=", "the output needs a file name"},
+        BadCall{"DIR --png x.png --size 8000x100 --scale 4",
+                "--size at --scale makes an image over 16384 pixels a side"},
+        BadCall{"DIR --png", "--png needs a value"}, BadCall{"DIR --png=", "the output needs a file name"},
         BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --svg, --pdf or --gedcom"},
         BadCall{"DIR --pdf x.pdf --generations 6", "--generations does not apply to --pdf"},
         BadCall{"DIR --pdf x.pdf --size 800x600", "--size does not apply to --pdf"},
@@ -179,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --png x.png --width 100", "--width does not apply to --png"},
         BadCall{"DIR --list --colour", "unknown option \"--colour\" (see --help)"},
         BadCall{"DIR --list=yes", "--list takes no value"},
-        BadCall{"DIR", "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE or --gedcom FILE (see --help)"},
+        BadCall{"DIR",
+                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE or --gedcom FILE (see --help)"},
         BadCall{"--list", "no database directory given (see --help)"},
         BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""},
         BadCall{"DIR -- --list", "more than one directory given: \"--list\""},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture writer: the bytes it writes at the documented offsets, and its errors.
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ person 1 | surname=Vogel | given=@999
     const size_t p = 3 * 92;
     EXPECT_EQ(Text(name_, Word(indiv_, p + 0)), "Vogel");
     EXPECT_EQ(Text(name_, Word(indiv_, p + 2)), "  Eva |x");
-    EXPECT_EQ(std::vector<uint8_t>(indiv_.begin() + p + 11, indiv_.begin() + p + 14), (std::vector<uint8_t>{0x79, 0x63, 0x5A}));
+    EXPECT_EQ(std::vector<uint8_t>(indiv_.begin() + p + 11, indiv_.begin() + p + 14),
+              (std::vector<uint8_t>{0x79, 0x63, 0x5A}));
     EXPECT_EQ(Text(name_, Word(indiv_, p + 15)), "Ulm");
     EXPECT_EQ(Word(indiv_, p + 17), 0);
     EXPECT_EQ(Text(name_, Word(indiv_, p + 19)), "Baden");
@@ -50,7 +52,8 @@ person 1 | surname=Vogel | given=@999
     const size_t m = 2 * 28;
     EXPECT_EQ(Word(marr_, m + 0), 0);
     EXPECT_EQ(Word(marr_, m + 2), 3);
-    EXPECT_EQ(std::vector<uint8_t>(marr_.begin() + m + 6, marr_.begin() + m + 9), (std::vector<uint8_t>{0x00, 0x06, 0x81}));
+    EXPECT_EQ(std::vector<uint8_t>(marr_.begin() + m + 6, marr_.begin() + m + 9),
+              (std::vector<uint8_t>{0x00, 0x06, 0x81}));
     EXPECT_EQ(Word(marr_, m + 10), 0);
     EXPECT_EQ(Text(name_, Word(marr_, m + 12)), "Bern");
 
@@ -106,7 +109,8 @@ TEST_P(DescriptionErrorTest, SaysWhatAndWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DescriptionErrorTest,
     ::testing::Values(
-        BadDescription{"\n# c\nperson 1 | surname=Seventeen-Bytes!!", "line 3: a text has at most 16 bytes: \"Seventeen-Bytes!!\""},
+        BadDescription{"\n# c\nperson 1 | surname=Seventeen-Bytes!!",
+                       "line 3: a text has at most 16 bytes: \"Seventeen-Bytes!!\""},
         BadDescription{"person 1 | nickname=Al", "line 1: unknown person field \"nickname\""},
         BadDescription{"marriage 1 | date=32.1.1900", "line 1: the day must be a number 0..31: \"32\""},
         BadDescription{"person 1 | birth=1.1", "line 1: a date is D.M.Y, D.M.Y.MODIFIER or raw:HHHHHH: \"1.1\""},

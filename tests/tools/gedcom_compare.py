@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the people and families of two GEDCOM files: the one kinlook-export wrote and the one
 Gramps wrote back after importing it. Records are matched by their RIN (Gramps gives its own ids and
 keeps the RIN as a fact). Prints every difference; exits 1 when there is one."""

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export --gedcom: dates and texts as GEDCOM values, and whole databases written out.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <string>
@@ -20,34 +22,38 @@ class GedcomDateTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(GedcomDateTest, Value) { EXPECT_EQ(GedcomDate(GetParam().date), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GedcomDateTest,
-    testing::Values(
-        // Every modifier on a whole date.
-        DateCase{{12, 3, 1850, 0, 0}, "BEF 12 MAR 1850"}, DateCase{{12, 3, 1850, 1, 0}, "ABT 12 MAR 1850"},
-        DateCase{{12, 3, 1850, 2, 0}, "12 MAR 1850"}, DateCase{{12, 3, 1850, 3, 0}, "AFT 12 MAR 1850"},
-        // The forms GEDCOM holds as dates.
-        DateCase{{0, 12, 1850, 2, 0}, "DEC 1850"}, DateCase{{0, 0, 1850, 1, 0}, "ABT 1850"},
-        DateCase{{31, 1, 4095, 2, 0}, "31 JAN 4095"}, DateCase{{0, 0, 45, 2, 0}, "045"},
-        // Partial dates as phrases, the modifier kept.
-        DateCase{{14, 7, 0, 2, 0}, "(14 JUL)"}, DateCase{{0, 7, 0, 3, 0}, "(AFT JUL)"},
-        DateCase{{12, 0, 1850, 2, 0}, "(12 1850)"}, DateCase{{5, 0, 0, 0, 0}, "(BEF 5)"},
-        // Each status, whatever the other fields hold.
-        DateCase{{0, 13, 0, 2, 0}, "(SEE NOTES)"}, DateCase{{0, 14, 0, 2, 0}, "(SUBMITTED)"},
-        DateCase{{0, 15, 0, 2, 0}, "(CLEARED)"}, DateCase{{0, 16, 0, 2, 0}, "(UNCLEARED)"},
-        DateCase{{0, 17, 0, 2, 0}, "(COMPLETED)"}, DateCase{{0, 18, 0, 2, 0}, "(CANCELLED)"},
-        DateCase{{9, 19, 1901, 1, 0}, "(STILLBORN)"}, DateCase{{0, 20, 0, 2, 0}, "(INFANT)"},
-        DateCase{{0, 21, 0, 2, 0}, "(DNS/CAN)"}, DateCase{{0, 22, 0, 2, 0}, "(DNS)"},
-        DateCase{{0, 23, 0, 2, 0}, "(BIC)"}, DateCase{{0, 24, 0, 2, 0}, "(CHILD)"},
-        // No DATE at all: an empty date (any modifier) and the months without a meaning.
-        DateCase{{0, 0, 0, 2, 0}, ""}, DateCase{{0, 0, 0, 1, 0}, ""}, DateCase{{5, 25, 1850, 2, 0}, ""},
-        DateCase{{31, 31, 4095, 3, 0}, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, GedcomDateTest,
+                         testing::Values(
+                             // Every modifier on a whole date.
+                             DateCase{{12, 3, 1850, 0, 0}, "BEF 12 MAR 1850"},
+                             DateCase{{12, 3, 1850, 1, 0}, "ABT 12 MAR 1850"},
+                             DateCase{{12, 3, 1850, 2, 0}, "12 MAR 1850"},
+                             DateCase{{12, 3, 1850, 3, 0}, "AFT 12 MAR 1850"},
+                             // The forms GEDCOM holds as dates.
+                             DateCase{{0, 12, 1850, 2, 0}, "DEC 1850"}, DateCase{{0, 0, 1850, 1, 0}, "ABT 1850"},
+                             DateCase{{31, 1, 4095, 2, 0}, "31 JAN 4095"}, DateCase{{0, 0, 45, 2, 0}, "045"},
+                             // Partial dates as phrases, the modifier kept.
+                             DateCase{{14, 7, 0, 2, 0}, "(14 JUL)"}, DateCase{{0, 7, 0, 3, 0}, "(AFT JUL)"},
+                             DateCase{{12, 0, 1850, 2, 0}, "(12 1850)"}, DateCase{{5, 0, 0, 0, 0}, "(BEF 5)"},
+                             // Each status, whatever the other fields hold.
+                             DateCase{{0, 13, 0, 2, 0}, "(SEE NOTES)"}, DateCase{{0, 14, 0, 2, 0}, "(SUBMITTED)"},
+                             DateCase{{0, 15, 0, 2, 0}, "(CLEARED)"}, DateCase{{0, 16, 0, 2, 0}, "(UNCLEARED)"},
+                             DateCase{{0, 17, 0, 2, 0}, "(COMPLETED)"}, DateCase{{0, 18, 0, 2, 0}, "(CANCELLED)"},
+                             DateCase{{9, 19, 1901, 1, 0}, "(STILLBORN)"}, DateCase{{0, 20, 0, 2, 0}, "(INFANT)"},
+                             DateCase{{0, 21, 0, 2, 0}, "(DNS/CAN)"}, DateCase{{0, 22, 0, 2, 0}, "(DNS)"},
+                             DateCase{{0, 23, 0, 2, 0}, "(BIC)"}, DateCase{{0, 24, 0, 2, 0}, "(CHILD)"},
+                             // No DATE at all: an empty date (any modifier) and the months without a meaning.
+                             DateCase{{0, 0, 0, 2, 0}, ""}, DateCase{{0, 0, 0, 1, 0}, ""},
+                             DateCase{{5, 25, 1850, 2, 0}, ""}, DateCase{{31, 31, 4095, 3, 0}, ""}));
 
 TEST(GedcomText, ConvertsBlanksControlsAndDoublesAt) {
     EXPECT_EQ(GedcomText("M\xFCller"), "M\xC3\xBCller");
     EXPECT_EQ(GedcomText("\x80\x9F\xFF"), "\xE2\x82\xAC\xC5\xB8\xC3\xBF");  // the code page's own, and Latin-1
     EXPECT_EQ(GedcomText("a@b@@"), "a@@b@@@@");
-    EXPECT_EQ(GedcomText("T\tL\nC\rD\x7F" "E\x01" "F\x81\x8D\x8F\x90\x9D"), "T L C D E F     ");
+    EXPECT_EQ(GedcomText("T\tL\nC\rD\x7F"
+                         "E\x01"
+                         "F\x81\x8D\x8F\x90\x9D"),
+              "T L C D E F     ");
     EXPECT_EQ(GedcomText(""), "");
 }
 
@@ -65,9 +71,9 @@ marriage 3 | date=1.1.1900.2
 marriage 5 | husband=60 | date=1.1.1800.2
 )";
 
-constexpr const char* kHeader =
-    "0 HEAD\n1 SOUR KINLOOK\n2 VERS " KINLOOK_VERSION "\n2 NAME Kinlook\n1 SUBM @U1@\n1 GEDC\n2 VERS 5.5.1\n"
-    "2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n0 @U1@ SUBM\n1 NAME kinlook-export\n";
+constexpr const char* kHeader = "0 HEAD\n1 SOUR KINLOOK\n2 VERS " KINLOOK_VERSION
+                                "\n2 NAME Kinlook\n1 SUBM @U1@\n1 GEDC\n2 VERS 5.5.1\n"
+                                "2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n0 @U1@ SUBM\n1 NAME kinlook-export\n";
 
 constexpr const char* kRecords = R"(0 @I1@ INDI
 1 NAME Jürgen Karl Tab Line /Ab@@cd/
@@ -137,10 +143,11 @@ TEST(GedcomExport, EveryRecordAndOnlyReferencesThatHold) {
 
 TEST(GedcomExport, ChildrenInRinOrderAndEachMarriageOnce) {
     TempDir dir;
-    fixture::WriteDatabaseFromText("person 1 | given=Both\nperson 2 | parents=2\nperson 3 | given=Dad\n"
-                                   "person 4 | parents=2\nperson 5 | parents=1\n"
-                                   "marriage 1 | husband=1 | wife=1\nmarriage 2 | husband=3 | wife=1\n",
-                                   dir.path());
+    fixture::WriteDatabaseFromText(
+        "person 1 | given=Both\nperson 2 | parents=2\nperson 3 | given=Dad\n"
+        "person 4 | parents=2\nperson 5 | parents=1\n"
+        "marriage 1 | husband=1 | wife=1\nmarriage 2 | husband=3 | wife=1\n",
+        dir.path());
     const ExportRun run = Export(dir.path().string() + " --gedcom -");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -198,7 +205,8 @@ TEST(GedcomExport, StreamsStraightThroughAFifoAndReportsAFullDevice) {
     const std::string copy = (dir.path() / "copy.ged").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     // The tool writes into the FIFO while a reader drains it; the shell gives back the tool's status.
-    const ExportRun run = Export(SampleDirectory() + " --gedcom " + fifo + " & cat " + fifo + " > " + copy + "; wait $!");
+    const ExportRun run =
+        Export(SampleDirectory() + " --gedcom " + fifo + " & cat " + fifo + " > " + copy + "; wait $!");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<uint8_t> bytes = ReadBytes(copy);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Export(SampleDirectory() + " --gedcom -").out);

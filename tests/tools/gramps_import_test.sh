@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The GEDCOM of kinlook-export read by a real genealogy program: Gramps imports the export of the
 # sample database and of a generated one into a tree of its own (under a private HOME), reports no
 # import errors, and writes back the same people, families, names, dates and places.

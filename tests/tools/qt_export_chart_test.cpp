@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export's chart image read back with QImage, against the layout the paint computes in the
 // desktop font; its automatic generations against the viewer's choice; its fitted listing.
 #include <gtest/gtest.h>
@@ -125,9 +126,9 @@ class ExportChartTest : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(ExportChartTest, LinesConnectorsAndBannerWhereThePaintPutsThem) {
     const ChartCase c = GetParam();
-    const QImage image = ExportChart("--size " + std::to_string(c.width) + "x" + std::to_string(c.height) +
-                                     " --generations " + std::to_string(c.generations) + " --scale " +
-                                     std::to_string(c.scale));
+    const QImage image =
+        ExportChart("--size " + std::to_string(c.width) + "x" + std::to_string(c.height) + " --generations " +
+                    std::to_string(c.generations) + " --scale " + std::to_string(c.scale));
     ASSERT_EQ(image.width(), c.width * c.scale);
     ASSERT_EQ(image.height(), c.height * c.scale);
 
@@ -186,7 +187,8 @@ TEST(ExportChart, AutoChoosesWhatTheViewerChooses) {
             AutoGenerations(screen.hdc(), width, static_cast<float>(height), screen.textHeight(), 5, 1, 1));
         chosen.insert(viewer);
         const std::string size = "--size " + std::to_string(width) + "x" + std::to_string(height);
-        EXPECT_EQ(ExportChart(size + " --generations auto"), ExportChart(size + " --generations " + std::to_string(viewer)))
+        EXPECT_EQ(ExportChart(size + " --generations auto"),
+                  ExportChart(size + " --generations " + std::to_string(viewer)))
             << width << "x" << height << ": the viewer chooses " << viewer;
     }
     // The sizes reach both clamps and a count between them.
@@ -197,8 +199,8 @@ TEST(ExportList, WidthFitsTheDisplayTextsInTheScreenFont) {
     const auto rows = Rows(Export(SampleDirectory() + " --list --width 100").out);
     ASSERT_EQ(rows.size(), 16u);
     const std::vector<std::string> slot2(rows[2].begin() + 10, rows[2].end());
-    EXPECT_EQ(slot2, (std::vector<std::string>{"QUELLENBROCKART", "B: 4 Sep 1936", "Green Bay, USA", "M: CLEARED", "USA",
-                                               "Died: ", ""}));
+    EXPECT_EQ(slot2, (std::vector<std::string>{"QUELLENBROCKART", "B: 4 Sep 1936", "Green Bay, USA", "M: CLEARED",
+                                               "USA", "Died: ", ""}));
     EXPECT_EQ(rows[7][10], "E. GR\xFCNHOFER");
     // The fields stay as read.
     EXPECT_EQ(rows[2][2], "Quellenbrockart");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart at fractional scale factors, as kinlook-export --png --scale draws it with the viewer's
 // paint: every line of the chart equally thick in device pixels.
 #include <gtest/gtest.h>

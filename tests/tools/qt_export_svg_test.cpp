@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export --svg against --png of the same chart: the SVG, drawn by another program
 // (rsvg-convert), has its lines on the same rows and columns as the PNG, and holds the texts in
 // the faces and colours the chart paints them in.
@@ -5,8 +6,8 @@
 
 #include <QImage>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled sample database: its files are what its description gives, and RIN 1's six
 // generations are complete.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a tool's output goes, and writing it there without damaging anything.
 //
 // A regular file (new or old, or the target a symbolic link leads to) is replaced whole or not at all,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-render-icon SVG SIZE PNG: an SVG icon drawn at SIZE x SIZE pixels, for the installed icon theme.
 #include <charconv>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen chart as a PNG or SVG image: the viewer's own main window, painted off-screen.
 #pragma once
 

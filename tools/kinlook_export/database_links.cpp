@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/kinlook_export/database_links.h"
 
 #include "data/field_read.h"
@@ -37,8 +38,7 @@ void DatabaseLinks::ReadPersons(RECORD_STREAM* individuals) {
         const uint16_t rin = static_cast<uint16_t>(r);
         if (RecordIsFree(individuals, rin, INDIV2_RECORD_SIZE)) continue;
         entries_[r].flags |= kPerson;
-        entries_[r].parents =
-            ReadReference(individuals, FieldPosition(rin, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
+        entries_[r].parents = ReadReference(individuals, FieldPosition(rin, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
     }
 }
 

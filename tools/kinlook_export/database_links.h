@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who belongs to which marriage, over the whole database, with every reference checked: a reference
 // past the end of its file or to a free (all-zero) record is dropped and counted. The tables have
 // one entry per possible record number, so their size does not depend on the database.
@@ -41,16 +42,16 @@ private:
     static constexpr uint8_t kPerson = 1;
     static constexpr uint8_t kFamily = 2;
     static constexpr uint8_t kMarriageRecord = 4;  // a marriage record that is not free
-    static constexpr uint8_t kHusband = 8;          // the person is a husband of some family
+    static constexpr uint8_t kHusband = 8;         // the person is a husband of some family
     static constexpr uint8_t kWife = 16;
 
     // One entry serves record number n in both files: the person n and the marriage n.
     struct Entry {
         uint8_t flags = 0;
-        uint16_t parents = 0;      // person: the checked parents' MRIN
-        uint16_t nextSibling = 0;  // person: the next child of the same parents
+        uint16_t parents = 0;        // person: the checked parents' MRIN
+        uint16_t nextSibling = 0;    // person: the next child of the same parents
         uint32_t firstMarriage = 0;  // person: the first link of its marriages
-        uint16_t husband = 0;      // marriage: checked RINs
+        uint16_t husband = 0;        // marriage: checked RINs
         uint16_t wife = 0;
         uint16_t firstChild = 0;
         uint32_t nextAsHusband = 0;  // marriage: the husband's and the wife's next links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/kinlook_export/display_texts.h"
 
 #include <memory>
@@ -24,8 +25,7 @@ std::string FillDisplayTexts(int16_t width, int16_t maxShownTafel) {
     }
     if (!InstallToolkitDrawing()) return kNoToolkitError;
     // A DC on a window image carries the screen's default font, as the chart's paint DC does.
-    const std::unique_ptr<platform::Surface> surface =
-        platform::CurrentDrawingBackend()->createImageSurface(1, 1, 1.0);
+    const std::unique_ptr<platform::Surface> surface = platform::CurrentDrawingBackend()->createImageSurface(1, 1, 1.0);
     const HDC hdc = surface ? platform::CreateSurfaceDC(*surface) : 0;
     if (hdc == 0) return "cannot measure in the screen font";
     FillAll(hdc, width, maxShownTafel);

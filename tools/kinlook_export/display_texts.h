@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing's display texts: UPDATEDISPLAYVARS for every listed slot, titles on, as the screen has it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/kinlook_export/export_options.h"
 
 #include <getopt.h>
@@ -115,28 +116,28 @@ std::string SetVersion(ExportOptions& o, std::string_view) {
 }
 
 constexpr OptionRow kOptions[] = {
-    {"--root", true, kChartOutputs, SetRoot},
-    {"--generations", true, kList | kPng | kSvg, SetGenerations},
-    {"--width", true, kList, SetWidth},
-    {"--size", true, kPng | kSvg, SetSize},
-    {"--scale", true, kPng, SetScale},
-    {"--list", false, kAnyOutput, SetList},
-    {"--png", true, kAnyOutput, SetPng},
-    {"--svg", true, kAnyOutput, SetSvg},
-    {"--pdf", true, kAnyOutput, SetPdf},
-    {"--gedcom", true, kAnyOutput, SetGedcom},
-    {"--help", false, kAnyOutput, SetHelp},
-    {"--version", false, kAnyOutput, SetVersion},
+    {"--root", true, kChartOutputs, SetRoot}, {"--generations", true, kList | kPng | kSvg, SetGenerations},
+    {"--width", true, kList, SetWidth},       {"--size", true, kPng | kSvg, SetSize},
+    {"--scale", true, kPng, SetScale},        {"--list", false, kAnyOutput, SetList},
+    {"--png", true, kAnyOutput, SetPng},      {"--svg", true, kAnyOutput, SetSvg},
+    {"--pdf", true, kAnyOutput, SetPdf},      {"--gedcom", true, kAnyOutput, SetGedcom},
+    {"--help", false, kAnyOutput, SetHelp},   {"--version", false, kAnyOutput, SetVersion},
 };
 
 const char* OutputName(ExportOutput output) {
     switch (output) {
-        case ExportOutput::List: return "--list";
-        case ExportOutput::Png: return "--png";
-        case ExportOutput::Pdf: return "--pdf";
-        case ExportOutput::Gedcom: return "--gedcom";
-        case ExportOutput::Svg: return "--svg";
-        default: return "";
+    case ExportOutput::List:
+        return "--list";
+    case ExportOutput::Png:
+        return "--png";
+    case ExportOutput::Pdf:
+        return "--pdf";
+    case ExportOutput::Gedcom:
+        return "--gedcom";
+    case ExportOutput::Svg:
+        return "--svg";
+    default:
+        return "";
     }
 }
 
@@ -147,8 +148,8 @@ std::string CheckSettingsFitOutput(const ExportOptions& o, const std::vector<con
         if ((row->outputs & bit) == 0) return std::string(row->name) + " does not apply to " + OutputName(o.output);
     if (o.autoGenerations && o.output != ExportOutput::Png && o.output != ExportOutput::Svg)
         return "--generations auto applies to --png and --svg only";
-    if (o.output == ExportOutput::Png &&
-        (std::ceil(o.clientWidth * o.scale) > kLargestImageSide || std::ceil(o.clientHeight * o.scale) > kLargestImageSide))
+    if (o.output == ExportOutput::Png && (std::ceil(o.clientWidth * o.scale) > kLargestImageSide ||
+                                          std::ceil(o.clientHeight * o.scale) > kLargestImageSide))
         return "--size at --scale makes an image over 16384 pixels a side";
     return {};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of kinlook-export. Each option is one row of a table in export_options.cpp:
 // a new output or setting is a new field here and a new row there.
 #pragma once
@@ -16,8 +17,8 @@ struct ExportOptions {
     bool autoGenerations = false;  // the count the viewer's automatic mode chooses for the size
     int16_t width = -1;            // the listing's fitting width; -1: unfitted
     ExportOutput output = ExportOutput::None;
-    std::string outputFile;   // of --png, --svg, --pdf and --gedcom, as given
-    OutputFile destination;   // where the output goes: standard output for --list; set before the database is read
+    std::string outputFile;  // of --png, --svg, --pdf and --gedcom, as given
+    OutputFile destination;  // where the output goes: standard output for --list; set before the database is read
     int clientWidth = 1024;
     int clientHeight = 768;
     double scale = 1.0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export --gedcom: the whole database of a directory as GEDCOM.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/kinlook_export/gedcom_text.h"
 
 #include <iconv.h>
@@ -50,10 +51,9 @@ bool IsControlOrUndefined(unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
-constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 // The statuses a month of 13 to 24 stands for, as the chart shows them.
-constexpr const char* kStatuses[] = {"SEE NOTES", "SUBMITTED", "CLEARED",  "UNCLEARED", "COMPLETED", "CANCELLED",
+constexpr const char* kStatuses[] = {"SEE NOTES", "SUBMITTED", "CLEARED", "UNCLEARED", "COMPLETED", "CANCELLED",
                                      "STILLBORN", "INFANT",    "DNS/CAN", "DNS",       "BIC",       "CHILD"};
 constexpr const char* kModifiers[] = {"BEF ", "ABT ", "", "AFT "};
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line values of a GEDCOM file from the database's texts and dates.
 #pragma once
 

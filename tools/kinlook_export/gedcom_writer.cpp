@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every person (INDI @I<RIN>@) and every marriage with someone in it (FAM @F<MRIN>@), in record
 // order. Only the reference tables and the converted texts are held; the records are read again
 // as they are written.
@@ -30,9 +31,8 @@ public:
             if (!ReadRecordBytes(fNAME2, FieldPosition(static_cast<uint16_t>(k), NAME2_RECORD_SIZE, NAME2_TEXT), text,
                                  NAME2_TEXT_LENGTH))
                 continue;
-            const std::string value =
-                GedcomText({reinterpret_cast<const char*>(text), strnlen(reinterpret_cast<const char*>(text),
-                                                                         NAME2_TEXT_LENGTH)});
+            const std::string value = GedcomText(
+                {reinterpret_cast<const char*>(text), strnlen(reinterpret_cast<const char*>(text), NAME2_TEXT_LENGTH)});
             // Never more than three bytes a character; the bound only keeps the copy inside its entry.
             const size_t length = std::min(value.size(), kLongestValue);
             entries_[k].length = static_cast<uint8_t>(length);

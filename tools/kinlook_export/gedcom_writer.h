@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole database as a GEDCOM 5.5.1 file, lineage-linked, in UTF-8.
 #pragma once
 

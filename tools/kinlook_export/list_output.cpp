@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts are written as the database holds them (single bytes, no conversion), except that a tab,
 // a line feed, a carriage return and a backslash are written as \t, \n, \r and \\, so that a text
 // can never split a line or a cell. Dates are
@@ -10,11 +11,20 @@ namespace {
 void WriteText(std::FILE* out, const char* text) {
     for (const char* c = text; *c != '\0'; c++) {
         switch (*c) {
-            case '\t': std::fputs("\\t", out); break;
-            case '\n': std::fputs("\\n", out); break;
-            case '\r': std::fputs("\\r", out); break;
-            case '\\': std::fputs("\\\\", out); break;
-            default: std::fputc(*c, out);
+        case '\t':
+            std::fputs("\\t", out);
+            break;
+        case '\n':
+            std::fputs("\\n", out);
+            break;
+        case '\r':
+            std::fputs("\\r", out);
+            break;
+        case '\\':
+            std::fputs("\\\\", out);
+            break;
+        default:
+            std::fputc(*c, out);
         }
     }
 }
@@ -57,7 +67,7 @@ void WriteFields(std::FILE* out, int16_t i, const TAFEL_INDIVIDUAL& s) {
 }
 
 void WriteDisplayTexts(std::FILE* out, const TAFEL_INDIVIDUAL& s) {
-    const char* texts[] = {s.DisplayName,         s.DisplayBirthDate,     s.DisplayBirthPlace, s.DisplayMarriageDate,
+    const char* texts[] = {s.DisplayName,          s.DisplayBirthDate, s.DisplayBirthPlace, s.DisplayMarriageDate,
                            s.DisplayMarriagePlace, s.DisplayDeathDate, s.DisplayDeathPlace};
     for (const char* text : texts) WriteCell(out, text);
 }
@@ -65,11 +75,12 @@ void WriteDisplayTexts(std::FILE* out, const TAFEL_INDIVIDUAL& s) {
 }  // namespace
 
 void WriteTafelList(std::FILE* out, const TAFEL_INDIVIDUAL* asRead, int16_t maxShownTafel) {
-    std::fputs("slot\tRIN\tsurname\tgiven\tbirth date\tbirth place\tdeath date\tdeath place\t"
-               "marriage date\tmarriage place\t"
-               "display name\tdisplay birth date\tdisplay birth place\tdisplay marriage date\t"
-               "display marriage place\tdisplay death date\tdisplay death place\n",
-               out);
+    std::fputs(
+        "slot\tRIN\tsurname\tgiven\tbirth date\tbirth place\tdeath date\tdeath place\t"
+        "marriage date\tmarriage place\t"
+        "display name\tdisplay birth date\tdisplay birth place\tdisplay marriage date\t"
+        "display marriage place\tdisplay death date\tdisplay death place\n",
+        out);
     for (int16_t i = 1; i <= maxShownTafel && i < TAFEL_SLOTS; i++) {
         std::fprintf(out, "%d\t%u", i, asRead[i].RIN);
         WriteFields(out, i, asRead[i]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as text: a header line and one tab-separated line per shown slot.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
 // as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM.
 #include <csignal>
@@ -48,16 +49,20 @@ std::string WriteList(const ExportOptions& options) {
 }
 
 int WriteText(const char* text) {
-    const std::string error = WriteOutputFile(StandardOutput(), {reinterpret_cast<const uint8_t*>(text), std::strlen(text)});
+    const std::string error =
+        WriteOutputFile(StandardOutput(), {reinterpret_cast<const uint8_t*>(text), std::strlen(text)});
     return error.empty() ? 0 : Fail(error, 1);
 }
 
 std::string WriteOutput(const ExportOptions& options) {
     switch (options.output) {
-        case ExportOutput::Png:
-        case ExportOutput::Svg: return WriteChartPng(options);
-        case ExportOutput::Pdf: return WritePagePdf(options.destination);
-        default: return WriteList(options);
+    case ExportOutput::Png:
+    case ExportOutput::Svg:
+        return WriteChartPng(options);
+    case ExportOutput::Pdf:
+        return WritePagePdf(options.destination);
+    default:
+        return WriteList(options);
     }
 }
 

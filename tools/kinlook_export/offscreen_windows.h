@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window back end without a screen: every top-level window gets the one client size asked for and a
 // surface at the given pixel ratio, nothing is shown and no input ever comes.
 #pragma once
@@ -10,7 +11,9 @@ public:
         : clientWidth_(clientWidth), clientHeight_(clientHeight), devicePixelRatio_(devicePixelRatio) {}
 
     platform::ScreenArea screen() override { return {0, 0, clientWidth_, clientHeight_, devicePixelRatio_}; }
-    platform::ClientSize createFrame(HWND, const platform::FrameSpec&) override { return {clientWidth_, clientHeight_}; }
+    platform::ClientSize createFrame(HWND, const platform::FrameSpec&) override {
+        return {clientWidth_, clientHeight_};
+    }
     void destroyFrame(HWND) override {}
     void showFrame(HWND, bool) override {}
     void setFrameTitle(HWND, std::string_view) override {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page writer makes a file; it is made in a private folder and then written to the output by the
 // rules of every output (devices and pipes straight through, files replaced whole).
 #include "tools/kinlook_export/page_pdf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page as a PDF document, written to the tool's output.
 #pragma once
 

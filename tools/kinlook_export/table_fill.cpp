@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/kinlook_export/table_fill.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills the pedigree table the way the viewer does: the database directory as CurrentDirectory,
 // the slots of the chosen generations, then UPDATETAFEL for the root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing toolkit behind the outputs that measure or draw: the Qt back end, off-screen when no
 // display is there. A build without Qt has none, and says so.
 #pragma once

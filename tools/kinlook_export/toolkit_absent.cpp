@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit of a build without Qt: the listing works, the drawn outputs say why they cannot.
 #include "tools/kinlook_export/toolkit.h"
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control messages and notifications of edits, list boxes and texts in a modeless dialog.
 #include <cstring>
 
-#include "tests/platform/dialogs/dialog_fixture.h"
 #include "platform/dialogs/dialogs.h"
+#include "tests/platform/dialogs/dialog_fixture.h"
 
 namespace {
 

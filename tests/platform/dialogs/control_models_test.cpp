@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/control_edit.h"
@@ -76,8 +77,8 @@ std::vector<std::string> Entries(const ListBoxModel& list) {
 TEST(ListBoxModel, SortedListOrdersWithoutRegardToCase) {
     ListBoxModel list(true);
     for (const char* s : {"beta", "[..]", "Alpha", "gamma", "ALPHA", "[-~-]", "[-/-]", "[Sub]"}) list.add(s);
-    EXPECT_EQ(Entries(list), (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[Sub]", "Alpha", "ALPHA",
-                                                       "beta", "gamma"}));
+    EXPECT_EQ(Entries(list),
+              (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[Sub]", "Alpha", "ALPHA", "beta", "gamma"}));
 }
 
 TEST(ListBoxModel, UnsortedListKeepsTheOrderOfAdding) {
@@ -114,7 +115,7 @@ TEST(ListBoxModel, SelectStringFindsAPrefixWithoutRegardToCase) {
     EXPECT_EQ(list.selection(), 2);
     EXPECT_EQ(list.selectString(-1, "indiv2"), 0);
     EXPECT_EQ(list.selectString(-1, "pers"), ListBoxModel::kNone);
-    EXPECT_EQ(list.selection(), 0);  // a failed search leaves the selection
+    EXPECT_EQ(list.selection(), 0);            // a failed search leaves the selection
     EXPECT_EQ(list.selectString(2, "na"), 3);  // after the start index ...
     EXPECT_EQ(list.selectString(3, "na"), 2);  // ... wrapping round to the top
 }

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform/dialogs/dialog_fixture.h"
+
 #include "platform/dialogs/dialogs.h"
 
 namespace {

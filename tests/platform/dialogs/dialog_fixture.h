@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless window system with the control back end, an owner window and test templates.
 #pragma once
 
@@ -13,7 +14,6 @@
 #include "platform/user/user.h"
 #include "tests/platform/dialogs/test_templates.h"
 #include "tests/support/message_pump.h"
-
 
 struct Command {
     WPARAM id;

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/dialogs/dialog_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/dialogs/dialog_keys.h"
 
 using platform::DialogControl;
 
@@ -10,7 +11,7 @@ namespace {
 // The Go-to-RIN dialog: field 101, label 102, shades, OK and Cancel.
 std::vector<DialogControl> GotoRinControls() {
     return {
-        {10, 101, true, true, true, false, false}, {11, 102, false, true, true, false, false},
+        {10, 101, true, true, true, false, false},  {11, 102, false, true, true, false, false},
         {12, 103, false, true, true, false, false}, {13, 1, true, true, true, true, false},
         {14, 2, true, true, true, true, false},
     };
@@ -54,7 +55,8 @@ TEST(DialogKeys, WithoutAnOkButtonEnterStillGivesIdOk) {
 }
 
 TEST(DialogKeys, ADefPushButtonIsTheDefault) {
-    const std::vector<DialogControl> controls = {{30, 7, true, true, true, true, true}, {31, 1, true, true, true, true}};
+    const std::vector<DialogControl> controls = {{30, 7, true, true, true, true, true},
+                                                 {31, 1, true, true, true, true}};
     EXPECT_EQ(platform::DefaultCommandId(controls), 7);
     EXPECT_EQ(platform::EnterCommand(controls, 0), std::optional<uint16_t>(7));
 }

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal and modeless dialogs from templates, the dialog manager's keys and the frame's close.
-#include "platform/user/window_system.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/user/window_system.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
 
 using platform::headless::HeadlessControl;
@@ -159,7 +160,8 @@ TEST_F(DialogTest, EnterGivesOkOnlyWhileOkIsEnabled) {
             EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
             return 1;
         }
-        if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) EndDialog(dialog, static_cast<int16_t>(wParam));
+        if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL))
+            EndDialog(dialog, static_cast<int16_t>(wParam));
         return message == WM_COMMAND;
     };
     dialogs().pressKey(VK_RETURN);  // OK disabled: nothing
@@ -194,7 +196,8 @@ TEST_F(DialogTest, TheFramesCloseGivesCommandTwoUnlessCloseIsGrey) {
         return message == WM_COMMAND;
     };
     dialogs().closeFrame();  // grey: nothing
-    windows().then([&] { closeOffered = windows().frame(platform::headless::HeadlessDialogs::newestDialog())->closeOffered; });
+    windows().then(
+        [&] { closeOffered = windows().frame(platform::headless::HeadlessDialogs::newestDialog())->closeOffered; });
     dialogs().pressButton(IDOK);
     EXPECT_EQ(DialogBox(0, "FORM", owner(), TestDialogProc), IDOK);
     EXPECT_FALSE(closeOffered);
@@ -227,10 +230,8 @@ TEST_F(DialogTest, ModelessDialogReturnsAtOnceAndTakesKeysThroughIsDialogMessage
     int taken = 0;
     // As the print job pumps: everything not for the dialog is dispatched as usual.
     for (int i = 0; i < 10 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
-        if (IsDialogMessage(dialog, &msg))
-            ++taken;
-        else
-            DispatchMessage(&msg);
+        if (IsDialogMessage(dialog, &msg)) ++taken;
+        else DispatchMessage(&msg);
     }
     EXPECT_GE(taken, 1);
     ASSERT_EQ(CommandsFrom(IDOK).size(), 1u);  // Enter with the focus on the edit: the default command

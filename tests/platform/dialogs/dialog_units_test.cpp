@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
-
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/dialog_units.h"
+
+#include <gtest/gtest.h>
 
 TEST(DialogUnits, ConvertWithTheFontsAverageWidthAndHeight) {
     // The headless system font: 8 px wide, 16 px high. The OK button of the Open dialog.

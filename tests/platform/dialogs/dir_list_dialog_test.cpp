@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DlgDirList and DlgDirSelectEx in a dialog: the list, the path control, the working directory.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include "platform/kernel/kernel.h"
-#include "platform/kernel/drives.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/system_names.h"
+#include "platform/kernel/drives.h"
+#include "platform/kernel/kernel.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
@@ -23,10 +24,8 @@ public:
         setenv("HOME", home.c_str(), 1);
     }
     ~HomeScope() {
-        if (saved_)
-            setenv("HOME", saved_->c_str(), 1);
-        else
-            unsetenv("HOME");
+        if (saved_) setenv("HOME", saved_->c_str(), 1);
+        else unsetenv("HOME");
     }
     HomeScope(const HomeScope&) = delete;
     HomeScope& operator=(const HomeScope&) = delete;
@@ -138,7 +137,8 @@ TEST_F(DirListTest, TheSelectedEntryBecomesAPathPrefix) {
         const char* entry;
         const char* prefix;
     };
-    for (const Case& c : {Case{"[alpha]", "alpha/"}, Case{"[..]", "../"}, Case{"[-~-]", "-~-:"}, Case{"[-/-]", "-/-:"}}) {
+    for (const Case& c :
+         {Case{"[alpha]", "alpha/"}, Case{"[..]", "../"}, Case{"[-~-]", "-~-:"}, Case{"[-/-]", "-/-:"}}) {
         Select(c.entry);
         EXPECT_TRUE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId)) << c.entry;
         EXPECT_STREQ(buffer, c.prefix);
@@ -164,7 +164,7 @@ TEST_F(DirListTest, AFileOrNoSelectionIsNoDirectory) {
 // wherever a text holds it; the program's and the database's own texts never.
 TEST_F(DirListTest, TheListingsNamesAndTheWorkingDirectoryAreMarkedAsSystemNames) {
     const std::string utf8 = "M\xC3\xBCller Stammbaum";  // valid UTF-8
-    const std::string latin = "M\xFCller";                 // a Windows-1252 byte: not UTF-8
+    const std::string latin = "M\xFCller";               // a Windows-1252 byte: not UTF-8
     tree.dir("db/" + utf8);
     tree.dir("db/" + latin);
     WorkingDirectoryScope here(tree.path() / "db");
@@ -179,14 +179,15 @@ TEST_F(DirListTest, TheListingsNamesAndTheWorkingDirectoryAreMarkedAsSystemNames
     const std::vector<Case> cases = {
         {"[" + utf8 + "]", {{0, utf8.size() + 2}}},
         {"[" + latin + "]", {{0, latin.size() + 2}}},
-        {"[alpha]", {}},                      // ASCII reads the same either way
-        {"Caf\xE9", {}},                      // a database's text
-        {"[M\xC3\xBCller]", {}},              // no such entry
+        {"[alpha]", {}},                     // ASCII reads the same either way
+        {"Caf\xE9", {}},                     // a database's text
+        {"[M\xC3\xBCller]", {}},             // no such entry
         {"Caf\xE9 - [" + dbPath + "]", {}},  // an ASCII working directory needs no mark
     };
     for (const Case& c : cases) {
         std::vector<std::pair<size_t, size_t>> spans;
-        for (const platform::TextSpan& span : platform::SystemNameSpans(c.text)) spans.emplace_back(span.begin, span.size);
+        for (const platform::TextSpan& span : platform::SystemNameSpans(c.text))
+            spans.emplace_back(span.begin, span.size);
         EXPECT_EQ(spans, c.spans) << c.text;
     }
 

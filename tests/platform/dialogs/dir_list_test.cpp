@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/dialogs/dir_list.h"
+
 #include <gtest/gtest.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +10,6 @@
 
 #include <algorithm>
 
-#include "platform/dialogs/dir_list.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
 
@@ -55,10 +58,12 @@ TEST(ListingSpec, FilePatternsIgnoreCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"INDIV2.DAT", "*.DAT", true}, {"indiv2.dat", "*.DAT", true},  {"INDIV2.DAT", "*.dat", true},
-        {"INDIV2.DATA", "*.DAT", false}, {"DAT", "*.DAT", false},      {"a.b.dat", "*.dat", true},
-        {"README", "*.*", true},       {"x1.dat", "x?.dat", true},     {"x12.dat", "x?.dat", false},
-        {"abc", "*", true},            {"abc", "a*c*", true},          {"abd", "a*c", false},
+        {"INDIV2.DAT", "*.DAT", true}, {"indiv2.dat", "*.DAT", true},
+        {"INDIV2.DAT", "*.dat", true}, {"INDIV2.DATA", "*.DAT", false},
+        {"DAT", "*.DAT", false},       {"a.b.dat", "*.dat", true},
+        {"README", "*.*", true},       {"x1.dat", "x?.dat", true},
+        {"x12.dat", "x?.dat", false},  {"abc", "*", true},
+        {"abc", "a*c*", true},         {"abd", "a*c", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::MatchesFilePattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
@@ -70,7 +75,7 @@ TEST(DirectoryListing, FilesOfTypeZeroAreMatchingRegularFilesOnly) {
     tree.file("marr2.dat");
     tree.file("notes.txt");
     tree.file(".hidden.DAT");
-    tree.dir("folder.dat");  // a directory is not a file, whatever its name
+    tree.dir("folder.dat");              // a directory is not a file, whatever its name
     tree.link("link.dat", "notes.txt");  // a link to a regular file counts as one
     tree.link("dangling.dat", "nowhere");
     EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)),
@@ -110,9 +115,9 @@ TEST(DirectoryListing, AnUnreadableDirectoryListsWhatTheSystemAllows) {
     chmod(locked.c_str(), 0);
     const std::vector<std::string> entries = ListDirectoryEntries(locked, "*", kDirectoriesAndDrives, false);
     // Root reads it anyway; anyone else gets the parent and the drives.
-    const std::vector<std::string> expected =
-        geteuid() == 0 ? std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[inner]"}
-                       : std::vector<std::string>{"[-/-]", "[-~-]", "[..]"};
+    const std::vector<std::string> expected = geteuid() == 0
+                                                  ? std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[inner]"}
+                                                  : std::vector<std::string>{"[-/-]", "[-~-]", "[..]"};
     EXPECT_EQ(Sorted(entries), expected);
 }
 
@@ -152,12 +157,12 @@ TEST(DirectoryListing, EntryKindsFromTheReadTypeOrALook) {
         unsigned char type;
         EntryKind kind;
     } cases[] = {
-        {"file", DT_REG, EntryKind::File},        {"dir", DT_DIR, EntryKind::Directory},
-        {"pipe", DT_FIFO, EntryKind::Other},      {"file", DT_UNKNOWN, EntryKind::File},
-        {"dir", DT_UNKNOWN, EntryKind::Directory}, {"pipe", DT_UNKNOWN, EntryKind::Other},
-        {"tofile", DT_LNK, EntryKind::File},      {"todir", DT_LNK, EntryKind::Directory},
-        {"topipe", DT_LNK, EntryKind::Other},     {"dangling", DT_LNK, EntryKind::Other},
-        {"loop", DT_LNK, EntryKind::Other},       {"gone", DT_UNKNOWN, EntryKind::Other},
+        {"file", DT_REG, EntryKind::File},           {"dir", DT_DIR, EntryKind::Directory},
+        {"pipe", DT_FIFO, EntryKind::Other},         {"file", DT_UNKNOWN, EntryKind::File},
+        {"dir", DT_UNKNOWN, EntryKind::Directory},   {"pipe", DT_UNKNOWN, EntryKind::Other},
+        {"tofile", DT_LNK, EntryKind::File},         {"todir", DT_LNK, EntryKind::Directory},
+        {"topipe", DT_LNK, EntryKind::Other},        {"dangling", DT_LNK, EntryKind::Other},
+        {"loop", DT_LNK, EntryKind::Other},          {"gone", DT_UNKNOWN, EntryKind::Other},
         {"todir", DT_UNKNOWN, EntryKind::Directory},
     };
     for (const auto& c : cases)
@@ -178,8 +183,8 @@ TEST(EntryPrefix, SelectedEntriesBecomePathPrefixes) {
         bool directory;
     };
     const Case cases[] = {
-        {"[Sub]", "Sub/", true},   {"[..]", "../", true},          {"[-/-]", "-/-:", true},
-        {"[-~-]", "-~-:", true},   {"[[odd]]", "[odd]/", true},     {"NAME2.DAT", "NAME2.DAT", false},
+        {"[Sub]", "Sub/", true}, {"[..]", "../", true},       {"[-/-]", "-/-:", true},
+        {"[-~-]", "-~-:", true}, {"[[odd]]", "[odd]/", true}, {"NAME2.DAT", "NAME2.DAT", false},
         {"[", "[", false},
     };
     for (const Case& c : cases) {

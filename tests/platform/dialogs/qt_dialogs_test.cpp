@@ -1,10 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs on the Qt back end offscreen: native widgets at the converted positions, and their input
 // reaching the dialog procedure.
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
 
 #include <QApplication>
 #include <QFrame>
@@ -18,15 +15,18 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/dialogs/dialog_units.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_control_backend.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/qt/qt_window_frame.h"
 #include "platform/qt/qt_window_text.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "resources/resource_table.h"
@@ -85,8 +85,8 @@ protected:
         const QPointF point(at);
         QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
     }
@@ -368,7 +368,8 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
         std::string folder;
         QString shown;
     };
-    for (const Case& c : {Case{utf8, QString::fromUtf8("M\u00fcller Stammbaum")}, Case{latin, QString::fromUtf8("M\u00fcller")}}) {
+    for (const Case& c :
+         {Case{utf8, QString::fromUtf8("M\u00fcller Stammbaum")}, Case{latin, QString::fromUtf8("M\u00fcller")}}) {
         char into[64];
         std::snprintf(into, sizeof into, "%s/*.DAT", c.folder.c_str());
         ASSERT_TRUE(DlgDirList(dialog, into, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY)) << c.folder;
@@ -376,7 +377,8 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
         // The program's own text beside the path keeps its Windows-1252 byte.
         const std::string title = "Caf\xE9 - [" + (tree.path() / c.folder).string() + "]";
         SetWindowText(owner, title.c_str());
-        EXPECT_EQ(platform::qt::FrameOf(owner)->windowTitle(), QString::fromUtf8("Caf\u00e9 - [") + root + "/" + c.shown + "]");
+        EXPECT_EQ(platform::qt::FrameOf(owner)->windowTitle(),
+                  QString::fromUtf8("Caf\u00e9 - [") + root + "/" + c.shown + "]");
         char back[8] = "../*.*";
         ASSERT_TRUE(DlgDirList(dialog, back, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY));
     }
@@ -391,9 +393,9 @@ TEST(SystemNameTest, AWholeValidUtf8NameIsUtf8AndAnyOtherByteByByteWindows1252) 
     const std::vector<Case> cases = {
         {"M\xC3\xBCller", QString::fromUtf8("M\u00fcller")},
         {"M\xFCller", QString::fromUtf8("M\u00fcller")},
-        {"\xC3\xBC\xFC", QString::fromUtf8("\u00c3\u00bc\u00fc")},  // one bad byte: all of it Windows-1252
-        {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},             // an overlong form is no UTF-8
-        {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")},   // nor a surrogate
+        {"\xC3\xBC\xFC", QString::fromUtf8("\u00c3\u00bc\u00fc")},     // one bad byte: all of it Windows-1252
+        {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},               // an overlong form is no UTF-8
+        {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")},     // nor a surrogate
         {"\xEF\xBB\xBFname", QChar(0xFEFF) + QStringLiteral("name")},  // a leading byte order mark stays
         {"\x80", QString::fromUtf8("\u20ac")},
         {"", QString()},

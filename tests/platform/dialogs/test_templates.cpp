@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform/dialogs/test_templates.h"
 
 namespace {
@@ -8,7 +9,8 @@ constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAM
 const DIALOG_ITEM kFormItems[] = {
     {"edit", "start", kEditId, 10, 8, 40, 12, kChild | WS_BORDER | WS_TABSTOP},
     {"static", "Label:", kTextId, 4, 10, 20, 8, kChild | SS_CENTER},
-    {"listbox", "LISTBOX", kListId, 10, 24, 60, 40, kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY},
+    {"listbox", "LISTBOX", kListId, 10, 24, 60, 40,
+     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_SORT | LBS_NOTIFY},
     {"BorBtn", "Button", IDOK, 80, 8, 32, 20, kChild | WS_TABSTOP},
     {"BorBtn", "Button", IDCANCEL, 80, 32, 32, 20, kChild | WS_TABSTOP},
     {"BorShade", "", kLineId, 0, 70, 120, 2, kChild | 2},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
@@ -31,8 +32,8 @@ TEST_F(DcStateTest, AFreshDcDrawsBlackSystemTextOnAnOpaqueWhiteCellFromTheTopLef
 }
 
 TEST_F(DcStateTest, AFreshDcHasPixelUnitsOriginAtZeroAndTheBlackOnePixelPen) {
-    EXPECT_EQ(MoveTo(hdc, 5, 6), 0u);             // current position was (0, 0)
-    EXPECT_EQ(SetViewportOrg(hdc, 0, 0), 0u);     // so was the viewport origin
+    EXPECT_EQ(MoveTo(hdc, 5, 6), 0u);          // current position was (0, 0)
+    EXPECT_EQ(SetViewportOrg(hdc, 0, 0), 0u);  // so was the viewport origin
     EXPECT_EQ(SetMapMode(hdc, MM_TEXT), MM_TEXT);
     ASSERT_TRUE(LineTo(hdc, 25, 6));
     const auto lines = Lines(log());

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/gdi/counts.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/counts.h"
 #include "platform/headless/headless_surface.h"
 #include "printer_dc_fixture.h"
 
@@ -68,7 +69,8 @@ TEST_F(EscapesTest, ACompleteJobPassesTheDocumentNameAndSpoolsThePage) {
 
     const auto job = backend->lastPrintJob();
     EXPECT_EQ(job->documentName, "PAF Pedigree");
-    EXPECT_EQ(job->calls, (std::vector<PrinterCall>{PrinterCall::StartDoc, PrinterCall::NewFrame, PrinterCall::EndDoc}));
+    EXPECT_EQ(job->calls,
+              (std::vector<PrinterCall>{PrinterCall::StartDoc, PrinterCall::NewFrame, PrinterCall::EndDoc}));
     ASSERT_EQ(job->framedPages.size(), 1u);
     EXPECT_TRUE(FindText(job->framedPages[0], "Pedigree Chart"));
     EXPECT_EQ(gProbe.dcs, (std::vector<HDC>{hdc, hdc, hdc}));

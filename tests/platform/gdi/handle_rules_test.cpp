@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "platform/gdi/counts.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/counts.h"
 #include "platform/headless/headless_surface.h"
 #include "surface_dc_fixture.h"
 
@@ -56,7 +57,7 @@ TEST_F(HandleRulesTest, StaleAndWrongHandlesDoNothingAndReturnZero) {
     EXPECT_EQ(SelectObject(hdc, pen), 0);  // stale object
     EXPECT_EQ(SelectObject(hdc, hdc), 0);  // a DC is not an object to select
     EXPECT_EQ(SelectObject(0, GetStockObject(BLACK_PEN)), 0);
-    EXPECT_FALSE(DeleteObject(hdc));       // DCs go with DeleteDC only
+    EXPECT_FALSE(DeleteObject(hdc));  // DCs go with DeleteDC only
     EXPECT_FALSE(DeleteObject(0));
     // A pen handle used as a DC, and a DC that is gone.
     const HPEN asDc = CreatePen(PS_SOLID, 1, 0);

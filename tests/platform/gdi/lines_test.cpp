@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
@@ -13,7 +14,7 @@ using LinesTest = SurfaceDcTest;
 
 TEST_F(LinesTest, LineToDrawsFromTheCurrentPositionAndMovesIt) {
     MoveTo(hdc, 5, 191);
-    ASSERT_TRUE(LineTo(hdc, 5, 191));   // the root's connector: zero length
+    ASSERT_TRUE(LineTo(hdc, 5, 191));    // the root's connector: zero length
     ASSERT_TRUE(LineTo(hdc, 162, 191));  // then across the column
     const DWORD position = MoveTo(hdc, 0, 0);
     EXPECT_EQ(LOWORD(position), 162);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
@@ -52,8 +53,8 @@ TEST_F(MappingTest, HalvesRoundAwayFromZeroAndTheViewportOriginIsInPixels) {
     const struct {
         int16_t x, y;
         DevicePoint device;
-    } cases[] = {{1, -1, {101, 201}}, {-1, 1, {99, 199}}, {3, -3, {102, 202}}, {0, 0, {100, 200}},
-                 {254, 254, {227, 73}}};
+    } cases[] = {
+        {1, -1, {101, 201}}, {-1, 1, {99, 199}}, {3, -3, {102, 202}}, {0, 0, {100, 200}}, {254, 254, {227, 73}}};
     for (const auto& c : cases) {
         page().calls.clear();
         MoveTo(hdc, c.x, c.y);
@@ -89,9 +90,9 @@ TEST_F(MappingTest, FontsAreRealisedInTheMappingInForceWhenUsed) {
     // Afterwards the same font is 5 mm: 59 px at 300 dpi, read back in tenths of millimetres.
     SetMapMode(hdc, MM_LOMETRIC);
     ASSERT_TRUE(GetTextMetrics(hdc, &tm));
-    EXPECT_EQ(tm.tmHeight, 50);     // 59 px
-    EXPECT_EQ(tm.tmAscent, 41);     // 48 px
-    EXPECT_EQ(tm.tmDescent, 9);     // 11 px
+    EXPECT_EQ(tm.tmHeight, 50);  // 59 px
+    EXPECT_EQ(tm.tmAscent, 41);  // 48 px
+    EXPECT_EQ(tm.tmDescent, 9);  // 11 px
     SetTextAlign(hdc, TA_LEFT | TA_BASELINE);
     SetBkMode(hdc, TRANSPARENT);
     TextOut(hdc, 170, -1260, "SMITH", 5);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer DC on the headless back end's fake printer, 300 dpi unless a test changes it first.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A DC on a 640 x 400 recording surface, released after each test.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,11 +22,9 @@ struct AlignCase {
 
 TEST_F(TextOutTest, AlignmentTurnsTheReferencePointIntoTheBaselineLeftOrigin) {
     const AlignCase cases[] = {
-        {TA_LEFT | TA_TOP, {100, 213}},     {TA_LEFT | TA_BOTTOM, {100, 197}},
-        {TA_LEFT | TA_BASELINE, {100, 200}}, {TA_RIGHT | TA_TOP, {60, 213}},
-        {TA_RIGHT | TA_BOTTOM, {60, 197}},   {TA_RIGHT | TA_BASELINE, {60, 200}},
-        {TA_CENTER | TA_TOP, {80, 213}},     {TA_CENTER | TA_BOTTOM, {80, 197}},
-        {TA_CENTER | TA_BASELINE, {80, 200}},
+        {TA_LEFT | TA_TOP, {100, 213}},  {TA_LEFT | TA_BOTTOM, {100, 197}},  {TA_LEFT | TA_BASELINE, {100, 200}},
+        {TA_RIGHT | TA_TOP, {60, 213}},  {TA_RIGHT | TA_BOTTOM, {60, 197}},  {TA_RIGHT | TA_BASELINE, {60, 200}},
+        {TA_CENTER | TA_TOP, {80, 213}}, {TA_CENTER | TA_BOTTOM, {80, 197}}, {TA_CENTER | TA_BASELINE, {80, 200}},
     };
     SetBkMode(hdc, TRANSPARENT);
     for (const AlignCase& c : cases) {

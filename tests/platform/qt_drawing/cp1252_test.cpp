@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every byte of the ANSI character set (Windows-1252) decoded, alone and within a text, and read back.
+#include "platform/qt/cp1252.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "platform/qt/cp1252.h"
 #include "platform/qt/qt_control_text.h"
 
 using platform::qt::Cp1252ToUnicode;
@@ -49,8 +51,6 @@ TEST(Cp1252Test, AllBytesInOneTextKeepTheirOrderAndNuls) {
     EXPECT_TRUE(DecodeCp1252("").isEmpty());
 }
 
-TEST(Cp1252Test, EveryByteReadsBackAsItself) {
-    EXPECT_EQ(EncodeCp1252(DecodeCp1252(AllBytes())), AllBytes());
-}
+TEST(Cp1252Test, EveryByteReadsBackAsItself) { EXPECT_EQ(EncodeCp1252(DecodeCp1252(AllBytes())), AllBytes()); }
 
 }  // namespace

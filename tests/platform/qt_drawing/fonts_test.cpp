@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts in device pixels: the desktop font, the page's faces and sizes, Windows-1252 text.
 #include <cstdlib>
 
@@ -107,7 +108,9 @@ TEST_F(FontsTest, BytesAreWindows1252) {
     EXPECT_EQ(Cp1252ToUnicode(0x9F), u'\u0178');
     EXPECT_EQ(Cp1252ToUnicode(0x81), u'\u0081');  // undefined in the code page
     EXPECT_EQ(Cp1252ToUnicode(0xA0), u'\u00A0');
-    EXPECT_EQ(DecodeCp1252("Caf\xE9 \x80" "5"), QString::fromUtf8("Café €5"));
+    EXPECT_EQ(DecodeCp1252("Caf\xE9 \x80"
+                           "5"),
+              QString::fromUtf8("Café €5"));
 
     QtFontCache fonts(nullptr, 96);
     const FontRequest systemFont;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GDI on a "PDF" printer DC, end to end: the page's metric mapping lands text and lines
 // where the printed chart puts them.
 #include <algorithm>
@@ -46,7 +47,9 @@ protected:
         ASSERT_GT(Escape(hdc, ENDDOC, 0, nullptr, nullptr), 0);
     }
 
-    void textOut(int16_t x, int16_t y, const char* text) { TextOut(hdc, x, y, text, static_cast<int16_t>(strlen(text))); }
+    void textOut(int16_t x, int16_t y, const char* text) {
+        TextOut(hdc, x, y, text, static_cast<int16_t>(strlen(text)));
+    }
 
     TempDir dir;
     HDC hdc = 0;

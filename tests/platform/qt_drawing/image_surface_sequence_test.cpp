@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window image keeps one painter open while a paint draws: its pixels must be those of a surface
 // that paints every call with a painter of its own, at every moment the image is read, and a copy
 // taken when it was read (what the window shows) must keep exactly the pixels of that moment.
+#include <QPainter>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QPainter>
 
 #include "platform/qt/qt_draw_ops.h"
 #include "platform/qt/qt_fonts.h"
@@ -82,7 +82,13 @@ void PaintChart(Surface& s, const std::string& rootName) {
     };
     const Slot chartSlots[] = {{5, 191, 191, {7, 175, 161, 368}, rootName.c_str(), " 1"},
                                {162, 127, 191, {164, 111, 318, 241}, "Johann Gottfried M\xFCller", " 2"},
-                               {162, 254, 191, {164, 238, 318, 367}, "Anna Maria \x8A" "ebek \x80", " 65535"}};
+                               {162,
+                                254,
+                                191,
+                                {164, 238, 318, 367},
+                                "Anna Maria \x8A"
+                                "ebek \x80",
+                                " 65535"}};
     for (const Slot& slot : chartSlots) {
         s.drawLine({slot.x0, slot.fromY}, {slot.x0, slot.lineY}, 1, kBlack);
         s.drawLine({slot.x0, slot.lineY}, {slot.x0 + 157, slot.lineY}, 1, kBlack);
@@ -122,12 +128,14 @@ TEST_P(ImageSurfaceSequenceTest, EveryReadShowsThePixelsOfOnePainterPerCall) {
     };
     const Step steps[] = {
         {[](Surface& s) { PaintChart(s, "Quellenbrockart, Friedrich Wilhelm"); }, true},
-        {[](Surface& s) { ShowHelp(s, "Allows you to search for a PAF database and open it for viewing"); },
-         true},
+        {[](Surface& s) { ShowHelp(s, "Allows you to search for a PAF database and open it for viewing"); }, true},
         {[](Surface& s) { ShowInBox(s, "Shows information about the program"); }, true},
         {[](Surface& s) { ShowHelp(s, ""); }, true},
         {[](Surface& s) { PaintChart(s, "Bj\xF6rk, Karin"); }, true},
-        {[](Surface& s) { s.drawLine({10, 10}, {40, 30}, 1, kBlue); }, false},
+        {[](Surface& s) {
+             s.drawLine({10, 10}, {40, 30}, 1, kBlue);
+         },
+         false},
         {[](Surface& s) { PaintChart(s, "Quellenbrockart, Friedrich Wilhelm"); }, true},
     };
     QImage shownBefore;  // what the window shows from the read before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window images: every pixel of a line, a fill and a text lands where the layout puts it.
 #include <set>
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "PDF" printer: pages read back with poppler, and a file only once the job has ended.
 #include <fstream>
 #include <iterator>
@@ -118,7 +119,8 @@ TEST_F(PdfPrinterTest, TheFileUnderThePortNameChangesOnlyWhenTheJobEnds) {
 
 TEST_F(PdfPrinterTest, APortThatCannotBeCreatedGivesNoPrinterAndNoFile) {
     dir.file("plain");
-    const std::string ports[] = {dir.pathOf("missing/page.pdf").string(), dir.pathOf("plain/page.pdf").string(), dir.path().string(), ""};
+    const std::string ports[] = {dir.pathOf("missing/page.pdf").string(), dir.pathOf("plain/page.pdf").string(),
+                                 dir.path().string(), ""};
     for (const std::string& p : ports) {
         SCOPED_TRACE(p);
         EXPECT_FALSE(OpenQtPdfPrinter(p));

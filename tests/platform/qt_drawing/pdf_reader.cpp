@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pdf_reader.h"
 
 #include <sys/wait.h>
@@ -68,8 +69,8 @@ std::string ReadPdfInfo(const std::string& path) { return Run(PDFINFO_PROGRAM, {
 
 GrayPage RenderPdfPage(const std::string& path, int dpi, const std::string& scratchPrefix) {
     GrayPage page;
-    Run(PDFTOPPM_PROGRAM, {"-r", std::to_string(dpi), "-gray", "-aa", "no", "-aaVector", "no", "-singlefile", path,
-                           scratchPrefix});
+    Run(PDFTOPPM_PROGRAM,
+        {"-r", std::to_string(dpi), "-gray", "-aa", "no", "-aaVector", "no", "-singlefile", path, scratchPrefix});
     std::ifstream in(scratchPrefix + ".pgm", std::ios::binary);
     std::string magic;
     int maxLevel = 0;

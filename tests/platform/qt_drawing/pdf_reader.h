@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a PDF back with poppler's tools: word boxes, fonts and document info.
 #pragma once
 

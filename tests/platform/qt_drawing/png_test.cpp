@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart's PNG holds exactly the surface's pixels, whatever the image's shape: its rows are
 // compressed in strips, one strip or many.
 #include <QImage>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt drawing tests share: the application, pixel probes and fonts the page uses. Qt's types
 // come through the back end's own headers.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/surface.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_image_surface.h"
-#include "platform/gdi/surface.h"
 
 class QtTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines at whole and fractional device pixel ratios: every line of one pen equally thick in device
 // pixels wherever it lies, connected lines meeting, and a text keeping its place beside its line.
 #include <cmath>

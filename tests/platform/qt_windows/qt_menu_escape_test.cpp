@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt menu bar from real input: Escape out of a popup, a second Escape out of the bar, a mouse
 // passing over the bar. The status line needs the closing report once the menu is no longer in use.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt menu bar from real key presses and pointer moves: titles that share a mnemonic open by
 // the classic rule, F10 activates the bar, and the highlight reported to the core follows what is
 // highlighted (items, greyed items, separators, nothing).
@@ -6,7 +7,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
-
 #include <string>
 #include <vector>
 
@@ -125,7 +125,9 @@ TEST_F(QtMenuKeysTest, KeySequencesOpenTitlesByTheClassicRule) {
         {{Alt(Qt::Key_P), "Project", "Project"}, {{Qt::Key_Escape}, "", "Project"}, {{Qt::Key_Escape}, "", ""}},
         {{Alt(Qt::Key_P), "Project", "Project"}},
         // While the menu is open, the letter again moves on to the next title with it, and round.
-        {{Alt(Qt::Key_P), "Project", "Project"}, {Alt(Qt::Key_P), "Print", "Print"}, {Alt(Qt::Key_P), "Project", "Project"}},
+        {{Alt(Qt::Key_P), "Project", "Project"},
+         {Alt(Qt::Key_P), "Print", "Print"},
+         {Alt(Qt::Key_P), "Project", "Project"}},
         {{Alt(Qt::Key_P), "Project", "Project"}, {{Qt::Key_P}, "Print", "Print"}},
         {{Alt(Qt::Key_G), "GoTo", "GoTo"}, {{Qt::Key_G}, "Generations", "Generations"}, {{Qt::Key_G}, "GoTo", "GoTo"}},
         // A letter of an item of the open popup is the item's: R highlights the greyed RIN.

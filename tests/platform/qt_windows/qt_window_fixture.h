@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt back end offscreen, with one class whose procedure logs its messages and paints on request.
 #pragma once
 

@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window back end offscreen: frames, menu bars, input from Qt events, the painted image.
-#include <cstring>
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -8,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <cstring>
 
 #include "tests/platform/qt_windows/qt_window_fixture.h"
 
@@ -194,11 +194,11 @@ TEST_F(QtWindowTest, EachNewPictureShowsWithNothingLeftOfTheLast) {
         QCoreApplication::processEvents();
         // What the window holds, as the screen has it: grab() would paint it all afresh.
         const QPoint at = client->mapTo(client->window(), QPoint(0, 0));
-        const QImage shown = QGuiApplication::primaryScreen()
-                                 ->grabWindow(client->window()->winId(), at.x(), at.y(), client->width(),
-                                              client->height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(client->window()->winId(), at.x(), at.y(), client->width(), client->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
         const QImage drawn = client->shownImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), drawn.size());
         EXPECT_TRUE(shown == drawn) << "after the picture at x " << picture.x;

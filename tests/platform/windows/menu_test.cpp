@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus from resources, their check and grey states, and the WM_MENUSELECT and WM_COMMAND they cause.
 #include "platform/user/menu_model.h"
 #include "platform/user/window_system.h"
@@ -101,13 +102,14 @@ TEST_F(WindowTest, GreyItemsAndSystemItemsGiveNoCommand) {
 TEST_F(WindowTest, TheSystemMenuFollowsTheFrameStyle) {
     const HWND main = MakeWindow();
     std::vector<UINT> ids;
-    for (const platform::MenuItem& item : platform::LookUpMenu(GetSystemMenu(main, FALSE))->items) ids.push_back(item.id);
-    EXPECT_EQ(ids, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE, 0,
-                                      SC_TASKLIST}));
+    for (const platform::MenuItem& item : platform::LookUpMenu(GetSystemMenu(main, FALSE))->items)
+        ids.push_back(item.id);
+    EXPECT_EQ(ids,
+              (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE, 0, SC_TASKLIST}));
     EXPECT_EQ(EnableMenuItem(GetSystemMenu(main, FALSE), SC_RESTORE, MF_ENABLED), MF_GRAYED);
 
-    const HWND dialog = CreateWindow(kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 50, main, 0, 1,
-                                     nullptr);
+    const HWND dialog =
+        CreateWindow(kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 50, main, 0, 1, nullptr);
     ids.clear();
     for (const platform::MenuItem& item : platform::LookUpMenu(GetSystemMenu(dialog, FALSE))->items)
         ids.push_back(item.id);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invalid areas, BeginPaint's erasing, window DCs and what a resize does.
 #include "platform/gdi/counts.h"
 #include "platform/headless/drawing_log.h"

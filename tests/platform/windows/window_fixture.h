@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless window system with one registered class whose procedure logs every message it gets.
 #pragma once
 

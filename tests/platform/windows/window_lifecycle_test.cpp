@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classes, creation with WM_CREATE, default geometry, destruction and the handle tables.
 #include <cstring>
 
@@ -49,8 +50,8 @@ TEST_F(WindowTest, CreateWindowSendsWmCreateWithItsCreateStruct) {
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
     };
-    const HWND hwnd = CreateWindow(kClassName, "Title", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0,
-                                   0, 9, &creationData);
+    const HWND hwnd = CreateWindow(kClassName, "Title", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0,
+                                   9, &creationData);
     ASSERT_NE(hwnd, 0);
     ASSERT_EQ(Received(WM_CREATE).size(), 1u);
     EXPECT_EQ(Received(WM_CREATE)[0].hwnd, hwnd);
@@ -122,8 +123,8 @@ TEST_F(WindowTest, DestroyWindowSendsWmDestroyTakesChildrenAndFreesEverything) {
     const platform::WindowSystemCounts before = platform::CurrentWindowSystemCounts();
     const HWND parent = MakeShownWindow();
     const HWND child = CreateWindow(kClassName, "", WS_CHILD, 0, 0, 10, 10, parent, 5, 1, nullptr);
-    const HWND owned = CreateWindow(kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 50, parent, 0, 1,
-                                    nullptr);
+    const HWND owned =
+        CreateWindow(kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 50, parent, 0, 1, nullptr);
     ASSERT_NE(child, 0);
     ASSERT_NE(owned, 0);
     EXPECT_EQ(GetParent(child), parent);
