@@ -78,18 +78,21 @@ int QtFontCache::textWidth(const FontRequest& request, std::string_view text) {
         return 0;
     }
     Entry& e = entry(request);
-    return e.texts.lookUp(text, e.qtMetrics).width;
+    return e.texts.lookUp(text, e.qtMetrics, shapingFont(e)).width;
 }
 
 QString QtFontCache::characters(const FontRequest& request, std::string_view text) {
     Entry& e = entry(request);
-    return e.texts.lookUp(text, e.qtMetrics).characters;
+    return e.texts.lookUp(text, e.qtMetrics, shapingFont(e)).characters;
 }
 
 const QtMeasuredTexts::Text& QtFontCache::shaped(const FontRequest& request, std::string_view text) {
     Entry& e = entry(request);
-    return e.texts.lookUpShaped(text, e.qtMetrics, e.font);
+    return e.texts.lookUp(text, e.qtMetrics, shapingFont(e));
 }
+
+// Window images draw the glyphs shaped when a text is measured; a device draws the characters.
+const QFont* QtFontCache::shapingFont(const Entry& e) const { return device_ == nullptr ? &e.font : nullptr; }
 
 QtFontCache::Entry& QtFontCache::entry(const FontRequest& request) {
     if (lastUsed_ != nullptr && lastUsed_->request == request) {

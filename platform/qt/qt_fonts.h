@@ -28,7 +28,7 @@ public:
     int textWidth(const FontRequest& request, std::string_view text);
     // The text decoded as Windows-1252, remembered with its width in this font.
     QString characters(const FontRequest& request, std::string_view text);
-    // The same text shaped for drawing; the reference holds until the next call.
+    // The same text with its glyphs (none on a device); the reference holds until the next call.
     const QtMeasuredTexts::Text& shaped(const FontRequest& request, std::string_view text);
 
 private:
@@ -46,6 +46,7 @@ private:
     };
 
     Entry& entry(const FontRequest& request);
+    const QFont* shapingFont(const Entry& e) const;
     QFontMetrics measure(const QFont& font) const;
     int desktopPixelSize() const;
     int pixelSizeForCellHeight(QFont font, int cellHeight) const;

@@ -20,54 +20,56 @@ bool PlainLine(const QString& characters) {
     return true;
 }
 
-std::shared_ptr<const QtMeasuredTexts::Shaped> Shape(const QString& characters, const QFontMetrics& metrics,
-                                                     const QFont& font) {
-    auto shaped = std::make_shared<QtMeasuredTexts::Shaped>();
-    if (!PlainLine(characters)) {
-        shaped->ink = metrics.boundingRect(characters);
-        return shaped;
+// The text laid out once: the width that fitting asks for and the glyphs that drawing uses come
+// from the same shaping.
+QtMeasuredTexts::Text Shape(QString characters, const QFontMetrics& metrics, const QFont* font) {
+    QtMeasuredTexts::Text text{std::move(characters), 0, nullptr};
+    if (font == nullptr) {
+        text.width = text.characters.isEmpty() ? 0 : metrics.horizontalAdvance(text.characters);
+        return text;
     }
-    QTextLayout layout(characters, font);
+    auto shaped = std::make_shared<QtMeasuredTexts::Shaped>();
+    text.shaped = shaped;
+    if (text.characters.isEmpty()) return text;
+    if (!PlainLine(text.characters)) {
+        text.width = metrics.horizontalAdvance(text.characters);
+        shaped->ink = metrics.boundingRect(text.characters);
+        return text;
+    }
+    QTextLayout layout(text.characters, *font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
+    // Keeps the glyphs of the layout for glyphRuns(), which would shape the text again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setPosition(QPointF(0, 0));
     layout.endLayout();
     if (!line.isValid()) {
-        shaped->ink = metrics.boundingRect(characters);
-        return shaped;
+        text.width = metrics.horizontalAdvance(text.characters);
+        shaped->ink = metrics.boundingRect(text.characters);
+        return text;
     }
+    // The advance of the laid-out line, rounded as the font's own metrics round it.
+    text.width = qRound(line.horizontalAdvance());
     shaped->ascent = line.ascent();
     shaped->glyphs = layout.glyphRuns();
     // The glyphs' own outlines, from the baseline-left point: no second shaping to find them.
     QRectF ink;
     for (const QGlyphRun& run : shaped->glyphs) ink |= run.boundingRect();
     shaped->ink = ink.translated(0, -shaped->ascent).toAlignedRect();
-    return shaped;
+    return text;
 }
 
 }  // namespace
 
-QtMeasuredTexts::Text& QtMeasuredTexts::find(std::string_view bytes, const QFontMetrics& metrics) {
+const QtMeasuredTexts::Text& QtMeasuredTexts::lookUp(std::string_view bytes, const QFontMetrics& metrics,
+                                                     const QFont* font) {
     if (const auto found = texts_.find(bytes); found != texts_.end()) return found->second;
     if (texts_.size() >= kMaxTexts) texts_.clear();
-    QString characters = DecodeCp1252(bytes);
-    const int width = characters.isEmpty() ? 0 : metrics.horizontalAdvance(characters);
-    return texts_.emplace(std::string(bytes), Text{std::move(characters), width, nullptr}).first->second;
-}
-
-const QtMeasuredTexts::Text& QtMeasuredTexts::lookUp(std::string_view bytes, const QFontMetrics& metrics) {
-    return find(bytes, metrics);
-}
-
-const QtMeasuredTexts::Text& QtMeasuredTexts::lookUpShaped(std::string_view bytes, const QFontMetrics& metrics,
-                                                           const QFont& font) {
-    Text& text = find(bytes, metrics);
-    if (text.shaped == nullptr) text.shaped = Shape(text.characters, metrics, font);
-    return text;
+    return texts_.emplace(std::string(bytes), Shape(DecodeCp1252(bytes), metrics, font)).first->second;
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts one font has measured: each text's width and its decoded characters, so that fitting
-// a text to a column and then drawing it shapes it once, and a repaint shapes nothing it has seen.
+// The texts one font has measured: each text's width, its decoded characters and its glyphs, all
+// from one shaping, so that fitting a text to a column and then drawing it shapes it once, and a
+// repaint shapes nothing it has seen.
 #pragma once
 
 #include <QFont>
@@ -30,17 +31,16 @@ public:
     struct Text {
         QString characters;                    // the bytes decoded as Windows-1252
         int width = 0;                         // horizontalAdvance of the characters in device pixels
-        std::shared_ptr<const Shaped> shaped;  // made when the text is first drawn
+        std::shared_ptr<const Shaped> shaped;  // made with the width, unless measured only
     };
 
     // Beyond the texts of several paints of the largest chart; reaching it empties the cache.
     static constexpr std::size_t kMaxTexts = 8192;
 
-    // The text measured in `metrics`, the font this cache belongs to. The reference holds until
-    // the next lookUp.
-    const Text& lookUp(std::string_view bytes, const QFontMetrics& metrics);
-    // The same, shaped for drawing in `font`.
-    const Text& lookUpShaped(std::string_view bytes, const QFontMetrics& metrics, const QFont& font);
+    // The text measured in `metrics`, the font this cache belongs to, and shaped for drawing in
+    // `font` (nullptr: measured only, for a device that draws the characters themselves). The
+    // reference holds until the next lookUp.
+    const Text& lookUp(std::string_view bytes, const QFontMetrics& metrics, const QFont* font);
 
     std::size_t size() const { return texts_.size(); }
 
@@ -49,8 +49,6 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
     };
-
-    Text& find(std::string_view bytes, const QFontMetrics& metrics);
 
     std::unordered_map<std::string, Text, BytesHash, std::equal_to<>> texts_;
 };

@@ -137,11 +137,42 @@ TEST_F(FontsTest, RememberedWidthsAreTheFontsOwnAlsoAfterTheCacheEmpties) {
     }
 
     QtMeasuredTexts cache;
-    for (size_t n = 0; n <= QtMeasuredTexts::kMaxTexts; ++n) cache.lookUp(std::to_string(n), metrics);
+    const QFont& font = fonts.font(systemFont);
+    for (size_t n = 0; n <= QtMeasuredTexts::kMaxTexts; ++n) cache.lookUp(std::to_string(n), metrics, &font);
     EXPECT_LE(cache.size(), QtMeasuredTexts::kMaxTexts);
-    const QtMeasuredTexts::Text& again = cache.lookUp("AV Wa", metrics);
+    const QtMeasuredTexts::Text& again = cache.lookUp("AV Wa", metrics, &font);
     EXPECT_EQ(again.width, metrics.horizontalAdvance(QStringLiteral("AV Wa")));
     EXPECT_EQ(again.characters, QStringLiteral("AV Wa"));
-    EXPECT_EQ(cache.lookUp("", metrics).width, 0);
+    EXPECT_EQ(cache.lookUp("", metrics, &font).width, 0);
+}
+
+// A text is shaped once, when it is first measured: the width fitting sees is the font's own
+// horizontal advance, and the glyphs drawing uses are already there. Texts holding control
+// characters are measured and drawn from their characters.
+TEST_F(FontsTest, OneShapingGivesTheFontsOwnWidthAndTheGlyphs) {
+    struct TextCase {
+        const char* bytes;
+        bool glyphs;
+    };
+    const TextCase texts[] = {
+        {"AV Wa To", true},           {"office affine", true},           {"Name  ", true}, {"  Name", true},
+        {"M\xFCller \xC9lise", true}, {"\x80 \x9C\xDF", true},           {" ", true},      {"a\tb", false},
+        {"line\r\n", false},          {"Quellenbrockart, Arnold", true},
+    };
+    const FontRequest requests[] = {FontRequest{}, PageFont(30, "Times New Roman", 0x12), PageFont(-17, "Helv", 0x22),
+                                    PageFont(13, "", 0x31)};
+    QtFontCache fonts(nullptr, 96);
+    for (const FontRequest& request : requests) {
+        const QFontMetrics metrics(fonts.font(request));
+        for (const TextCase& t : texts) {
+            SCOPED_TRACE(std::string(t.bytes) + " in " + fonts.font(request).family().toStdString());
+            const int width = fonts.textWidth(request, t.bytes);
+            EXPECT_EQ(width, metrics.horizontalAdvance(DecodeCp1252(t.bytes)));
+            const platform::qt::QtMeasuredTexts::Text& drawn = fonts.shaped(request, t.bytes);
+            EXPECT_EQ(drawn.width, width);
+            ASSERT_NE(drawn.shaped, nullptr);
+            EXPECT_EQ(!drawn.shaped->glyphs.isEmpty(), t.glyphs);
+        }
+    }
 }
 }  // namespace
