@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/dialogs/control_classes.h"
 #include "platform/dialogs/control_state.h"
@@ -67,6 +69,14 @@ void ListBoxModel::reset() {
     selection_ = kNone;
 }
 
+void ListBoxModel::assign(std::vector<std::string> entries) {
+    entries_ = std::move(entries);
+    // Stable: equal entries keep their order, as add puts each after those equal to it.
+    if (sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), ListTextLess))
+        std::stable_sort(entries_.begin(), entries_.end(), ListTextLess);
+    selection_ = kNone;
+}
+
 int ListBoxModel::selectString(int start, std::string_view prefix) {
     const int n = count();
     const int first = start < 0 || start >= n ? 0 : start + 1;
@@ -106,6 +116,15 @@ LRESULT AddString(HWND hwnd, ControlState& state, LPARAM lParam) {
     const int index = state.list.add(text);
     if (ControlBackend* backend = CurrentControlBackend()) backend->insertListEntry(hwnd, index, text);
     return index;
+}
+
+// A whole listing in one message: the model takes the entries and the back end shows them in one go.
+LRESULT Fill(HWND hwnd, ControlState& state, LPARAM lParam) {
+    auto* entries = static_cast<std::vector<std::string>*>(MessagePointer(lParam));
+    if (entries == nullptr) return LB_ERR;
+    state.list.assign(std::move(*entries));
+    if (ControlBackend* backend = CurrentControlBackend()) backend->setListEntries(hwnd, state.list.entries());
+    return state.list.count();
 }
 
 // The classic LB_GETTEXT: the buffer must hold LB_GETTEXTLEN characters and the NUL.
@@ -163,6 +182,8 @@ LRESULT ListBoxControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         state->list.reset();
         if (ControlBackend* backend = CurrentControlBackend()) backend->resetList(hwnd);
         return 0;
+    case KM_LISTFILL:
+        return Fill(hwnd, *state, lParam);
     case LB_GETCOUNT:
         return state->list.count();
     case LB_GETTEXT:

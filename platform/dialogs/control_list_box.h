@@ -21,11 +21,14 @@ public:
     int count() const { return static_cast<int>(entries_.size()); }
     // The entry at index, or nullptr when there is none.
     const std::string* entry(int index) const;
+    const std::vector<std::string>& entries() const { return entries_; }
     int selection() const { return selection_; }
 
     // The index the new entry got: its place in the order when sorted (after equal entries), else the end.
     int add(std::string_view text);
     void reset();
+    // As reset and then add of each entry; all at once.
+    void assign(std::vector<std::string> entries);
     // The first entry after `start` (wrapping round; -1 searches from the top) that begins with prefix
     // without regard to case; it is selected and its index returned. kNone when no entry matches.
     int selectString(int start, std::string_view prefix);

@@ -17,6 +17,9 @@ constexpr UINT KM_EDITED = 0x03E0;       // a native edit's text changed: Contro
 constexpr UINT KM_LISTCLICK = 0x03E1;    // wParam: the entry clicked
 constexpr UINT KM_LISTDBLCLK = 0x03E2;   // wParam: the entry double-clicked
 constexpr UINT KM_BUTTONCLICK = 0x03E3;  // a push button was pressed
+// The core's own: a list box's new entries (lParam: a std::vector<std::string>, taken) in place of
+// LB_RESETCONTENT and an LB_ADDSTRING for each. The entry count.
+constexpr UINT KM_LISTFILL = 0x03E4;
 
 constexpr uint16_t BN_CLICKED = 0;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/surface.h"
 #include "platform/win_types.h"
@@ -66,6 +67,8 @@ public:
     // List boxes: entries are inserted at the index the core's model gave them.
     virtual void resetList(HWND list) = 0;
     virtual void insertListEntry(HWND list, int index, std::string_view text) = 0;
+    // The whole list at once, in the model's order and with none selected: a long listing in one go.
+    virtual void setListEntries(HWND list, const std::vector<std::string>& entries) = 0;
     virtual void setListSelection(HWND list, int index) = 0;  // -1: none
     // The keyboard focus moved to a control, or to a frame (which is then activated); 0 for none.
     virtual void setFocus(HWND hwnd) = 0;

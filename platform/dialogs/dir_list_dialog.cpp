@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dialogs/control_list_box.h"
+#include "platform/dialogs/control_state.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dir_list.h"
 #include "platform/dialogs/system_names.h"
@@ -28,11 +29,8 @@ int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t stati
         // In the list box's own order already, so that each entry goes to the end of a sorted list
         // box (no shifting of those before it), and an unsorted one reads as sorted too.
         std::stable_sort(entries.begin(), entries.end(), platform::ListTextLess);
-        SendMessage(list, LB_RESETCONTENT, 0, 0L);
-        for (const std::string& entry : entries) {
-            platform::NoteSystemName(here, entry);
-            SendMessage(list, LB_ADDSTRING, 0, entry.c_str());
-        }
+        for (const std::string& entry : entries) platform::NoteSystemName(here, entry);
+        SendMessagePointer(list, platform::KM_LISTFILL, 0, &entries);
     }
     if (staticPathId != 0) {
         const HWND pathControl = GetDlgItem(dialog, staticPathId);

@@ -133,6 +133,13 @@ void HeadlessDialogs::insertListEntry(HWND hwnd, int index, std::string_view tex
     if (control->selection >= index) ++control->selection;
 }
 
+void HeadlessDialogs::setListEntries(HWND hwnd, const std::vector<std::string>& entries) {
+    if (HeadlessControl* control = live(hwnd)) {
+        control->entries = entries;
+        control->selection = -1;
+    }
+}
+
 void HeadlessDialogs::setListSelection(HWND hwnd, int index) {
     if (HeadlessControl* control = live(hwnd)) control->selection = index;
 }

@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include "platform/dialogs/dialog_input.h"
+#include "platform/dialogs/system_names.h"
 #include "platform/qt/qt_control_widgets.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/qt/qt_window_text.h"
@@ -129,6 +131,20 @@ void QtControlBackend::insertListEntry(HWND list, int index, std::string_view te
     if (auto* items = As<QListWidget>(widget(list))) {
         const QSignalBlocker quiet(items);
         items->insertItem(index, DecodeWindowText(text));
+    }
+}
+
+void QtControlBackend::setListEntries(HWND list, const std::vector<std::string>& entries) {
+    if (auto* items = As<QListWidget>(widget(list))) {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(entries.size()));
+        // ASCII reads the same in every encoding a text may be shown in, without a decoder.
+        for (const std::string& entry : entries)
+            texts.append(IsAscii(entry) ? QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()))
+                                        : DecodeWindowText(entry));
+        const QSignalBlocker quiet(items);
+        items->clear();
+        items->addItems(texts);  // one insertion of all rows
     }
 }
 

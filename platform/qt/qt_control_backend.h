@@ -32,6 +32,7 @@ public:
     void setEditSelection(HWND edit, int start, int end) override;
     void resetList(HWND list) override;
     void insertListEntry(HWND list, int index, std::string_view text) override;
+    void setListEntries(HWND list, const std::vector<std::string>& entries) override;
     void setListSelection(HWND list, int index) override;
     void setFocus(HWND hwnd) override;
 

@@ -88,6 +88,26 @@ TEST(ListBoxModel, UnsortedListKeepsTheOrderOfAdding) {
     EXPECT_EQ(Entries(list), (std::vector<std::string>{"b", "a"}));
 }
 
+TEST(ListBoxModel, AssigningAListingEqualsResettingAndAddingEachEntry) {
+    const std::vector<std::vector<std::string>> listings = {
+        {"beta", "[..]", "Alpha", "gamma", "ALPHA", "[-~-]", "alpha", "[Sub]"},  // out of order, equal entries
+        {"[-/-]", "[-~-]", "[..]", "a", "B", "b", "c"},                          // in order already
+        {},
+    };
+    for (const bool sorted : {true, false}) {
+        for (const std::vector<std::string>& listing : listings) {
+            ListBoxModel added(sorted);
+            for (const std::string& entry : listing) added.add(entry);
+            ListBoxModel assigned(sorted);
+            assigned.add("old");
+            assigned.setSelection(0);
+            assigned.assign(listing);
+            EXPECT_EQ(Entries(assigned), Entries(added)) << "sorted " << sorted;
+            EXPECT_EQ(assigned.selection(), ListBoxModel::kNone);
+        }
+    }
+}
+
 TEST(ListBoxModel, SelectStringFindsAPrefixWithoutRegardToCase) {
     ListBoxModel list(true);
     for (const char* s : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT", "names.dat"}) list.add(s);

@@ -316,6 +316,27 @@ TEST_F(QtDialogTest, TabShowsTheFocusOnAButtonAndTheButtonEnterPressesLooksLikeT
 
 namespace {
 
+// A new listing replaces the shown one whole, in the list's order, with nothing selected.
+TEST_F(QtDialogTest, ANewListingReplacesTheShownEntriesInOrderUnselected) {
+    TempDir tree;
+    for (const char* name : {"b.DAT", "A.DAT", "c.DAT"}) tree.file(name);
+    tree.dir("sub");
+    WorkingDirectoryScope here(tree.path());
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    const HWND listHandle = GetDlgItem(dialog, kListId);
+    char pathSpec[32] = "*.DAT";
+    ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY | DDL_DRIVES));
+    SendMessage(listHandle, LB_SETCURSEL, 1, 0L);
+    ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
+    auto* list = Control<QListWidget>(dialog, kListId);
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+    EXPECT_EQ(shown, (QStringList{"A.DAT", "b.DAT", "c.DAT"}));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(SendMessage(listHandle, LB_GETCURSEL, 0, 0L), LB_ERR);
+    DestroyWindow(dialog);
+}
+
 // File-system names in the system's encoding beside Windows-1252 texts: a UTF-8 folder, a folder
 // whose name is not UTF-8, in the directory list, the field and the window title.
 TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows1252) {
