@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         root_ = fs::canonical(temp_.path());
-        fs::rename(WriteFamilyDatabase("command_line_family"), root_ / "family");
+        WriteFamilyDatabase(root_ / "family");  // inside the test's own folder: tests run side by side
         startDirectory_ = fs::current_path();
         fs::current_path(root_);
         OpenMainWindow();
