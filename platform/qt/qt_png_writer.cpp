@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <new>
 #include <string_view>
@@ -15,9 +16,11 @@
 namespace platform::qt {
 namespace {
 
-// Below this many rows a strip is not worth a thread of its own.
-constexpr int kLeastRowsPerStrip = 64;
-constexpr unsigned kMostStrips = 8;
+// The rows are deflated in strips of about this many, taken in turn by a few threads: small enough
+// that the threads finish together wherever the image is busy, large enough that a strip's
+// start costs next to nothing.
+constexpr int kRowsPerStrip = 64;
+constexpr unsigned kMostThreads = 16;
 // Rows filtered at a time: a few hundred kilobytes at most, warm in the cache when zlib reads them.
 constexpr int kRowsPerPiece = 16;
 
@@ -28,7 +31,7 @@ struct Strip {
     std::vector<uint8_t> deflated;  // raw deflate blocks; the last strip's end the stream
     uLong adler = 1;                // Adler-32 of the strip's filtered rows
     std::size_t filteredSize = 0;
-    bool failed = false;
+    bool done = false;
 };
 
 // Rows as PNG has them: a filter byte (none), then R, G, B per pixel.
@@ -64,37 +67,40 @@ bool DeflatePiece(z_stream& stream, std::vector<uint8_t>& out, int flush) {
 
 // The strip's rows deflated as one part of a stream that the other strips continue, a few rows at a
 // time so that neither the filtered rows nor the output ever need memory of the image's size.
-void DeflateStrip(const QImage& image, Strip& strip) {
-    z_stream stream{};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        strip.failed = true;
-        return;
+void DeflateStrip(const QImage& image, Strip& strip, z_stream& stream) {
+    if (deflateReset(&stream) != Z_OK) return;
+    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(image.width());
+    std::vector<uint8_t> piece(rowBytes * static_cast<std::size_t>(std::min(strip.rows, kRowsPerPiece)));
+    strip.filteredSize = rowBytes * static_cast<std::size_t>(strip.rows);
+    // A chart is mostly white: an eighth of the rows' size is room enough for most.
+    strip.deflated.resize(strip.filteredSize / 8 + 1024);
+    stream.next_out = strip.deflated.data();
+    stream.avail_out = static_cast<uInt>(strip.deflated.size());
+    bool ok = true;
+    for (int y = strip.firstRow; ok && y < strip.firstRow + strip.rows; y += kRowsPerPiece) {
+        const int rows = std::min(kRowsPerPiece, strip.firstRow + strip.rows - y);
+        FilterRows(image, y, rows, piece.data());
+        const auto size = static_cast<uInt>(rowBytes * static_cast<std::size_t>(rows));
+        strip.adler = adler32(strip.adler, piece.data(), size);
+        stream.next_in = piece.data();
+        stream.avail_in = size;
+        const bool lastPiece = y + rows == strip.firstRow + strip.rows;
+        // A sync flush ends a strip on a byte boundary, so that the next strip's blocks follow it.
+        const int flush = !lastPiece ? Z_NO_FLUSH : (strip.last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = DeflatePiece(stream, strip.deflated, flush);
     }
+    strip.deflated.resize(stream.total_out);
+    strip.done = ok;
+}
+
+// One thread's share: the next strip no thread has taken yet, until none is left.
+void DeflateStrips(const QImage& image, std::vector<Strip>& strips, std::atomic<std::size_t>& next) {
+    z_stream stream{};
+    if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
     try {
-        const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(image.width());
-        std::vector<uint8_t> piece(rowBytes * static_cast<std::size_t>(std::min(strip.rows, kRowsPerPiece)));
-        strip.filteredSize = rowBytes * static_cast<std::size_t>(strip.rows);
-        // A chart is mostly white: an eighth of the rows' size is room enough for most.
-        strip.deflated.resize(strip.filteredSize / 8 + 1024);
-        stream.next_out = strip.deflated.data();
-        stream.avail_out = static_cast<uInt>(strip.deflated.size());
-        bool ok = true;
-        for (int y = strip.firstRow; ok && y < strip.firstRow + strip.rows; y += kRowsPerPiece) {
-            const int rows = std::min(kRowsPerPiece, strip.firstRow + strip.rows - y);
-            FilterRows(image, y, rows, piece.data());
-            const auto size = static_cast<uInt>(rowBytes * static_cast<std::size_t>(rows));
-            strip.adler = adler32(strip.adler, piece.data(), size);
-            stream.next_in = piece.data();
-            stream.avail_in = size;
-            const bool lastPiece = y + rows == strip.firstRow + strip.rows;
-            // A sync flush ends a strip on a byte boundary, so that the next strip's blocks follow it.
-            const int flush = !lastPiece ? Z_NO_FLUSH : (strip.last ? Z_FINISH : Z_SYNC_FLUSH);
-            ok = DeflatePiece(stream, strip.deflated, flush);
-        }
-        strip.failed = !ok;
-        strip.deflated.resize(stream.total_out);
+        for (std::size_t n; (n = next.fetch_add(1)) < strips.size();) DeflateStrip(image, strips[n], stream);
     } catch (const std::bad_alloc&) {
-        strip.failed = true;
+        // The strip stays undone, and the image fails.
     }
     deflateEnd(&stream);
 }
@@ -120,19 +126,18 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const std::vecto
     PutBigEndian(out, static_cast<uint32_t>(crc));
 }
 
-void DeflateAll(const QImage& image, std::vector<Strip>& strips) {
+// A thread that cannot start leaves its share to the others; this one takes its share too.
+void DeflateAll(const QImage& image, std::vector<Strip>& strips, unsigned threads) {
+    std::atomic<std::size_t> next = 0;
     std::vector<std::thread> helpers;
-    // The first strip is done here; a thread that cannot start leaves its strip to this one too.
-    std::vector<Strip*> leftOver;
-    for (std::size_t n = 1; n < strips.size(); ++n) {
+    for (unsigned n = 1; n < threads; ++n) {
         try {
-            helpers.emplace_back(DeflateStrip, std::cref(image), std::ref(strips[n]));
+            helpers.emplace_back(DeflateStrips, std::cref(image), std::ref(strips), std::ref(next));
         } catch (const std::system_error&) {
-            leftOver.push_back(&strips[n]);
+            break;
         }
     }
-    DeflateStrip(image, strips[0]);
-    for (Strip* strip : leftOver) DeflateStrip(image, *strip);
+    DeflateStrips(image, strips, next);
     for (std::thread& helper : helpers) helper.join();
 }
 
@@ -141,7 +146,7 @@ void DeflateAll(const QImage& image, std::vector<Strip>& strips) {
 bool PutDataChunk(std::vector<uint8_t>& out, const std::vector<Strip>& strips) {
     std::size_t streamSize = 2 + 4;
     for (const Strip& strip : strips) {
-        if (strip.failed) return false;
+        if (!strip.done) return false;
         streamSize += strip.deflated.size();
     }
     if (streamSize > 0x7FFFFFFFu) return false;
@@ -167,9 +172,7 @@ std::vector<uint8_t> EncodeOpaquePng(const QImage& image) {
     const QImage rows = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     if (rows.isNull()) return {};
     try {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const unsigned byRows = static_cast<unsigned>(std::max(1, rows.height() / kLeastRowsPerStrip));
-        const int count = static_cast<int>(std::min({cores, kMostStrips, byRows}));
+        const int count = std::max(1, rows.height() / kRowsPerStrip);
         std::vector<Strip> strips(static_cast<std::size_t>(count));
         for (int n = 0; n < count; ++n) {
             Strip& strip = strips[static_cast<std::size_t>(n)];
@@ -177,7 +180,8 @@ std::vector<uint8_t> EncodeOpaquePng(const QImage& image) {
             strip.rows = rows.height() * (n + 1) / count - strip.firstRow;
             strip.last = n == count - 1;
         }
-        DeflateAll(rows, strips);
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        DeflateAll(rows, strips, std::min({cores, kMostThreads, static_cast<unsigned>(count)}));
 
         std::vector<uint8_t> header;
         PutBigEndian(header, static_cast<uint32_t>(rows.width()));
