@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <cstring>
 
@@ -22,7 +23,8 @@ TEST_F(QtWindowTest, AWindowWithAMenuShowsItsTitleIconAndMenuStates) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Qt test"));
-    EXPECT_FALSE(frame->windowIcon().isNull());
+    // The icon follows the first drawing.
+    EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->windowIcon().isNull(); }, 5000));
     const QList<QAction*> titles = frame->menuBar()->actions();
     ASSERT_EQ(titles.size(), 1);
     EXPECT_EQ(titles[0]->text(), QStringLiteral("&File"));
@@ -45,6 +47,14 @@ TEST_F(QtWindowTest, AWindowWithAMenuShowsItsTitleIconAndMenuStates) {
     EXPECT_EQ(client.right, ClientWidgetOf(hwnd)->width());
     EXPECT_EQ(client.bottom, ClientWidgetOf(hwnd)->height());
     EXPECT_LT(client.bottom, 300);
+}
+
+TEST_F(QtWindowTest, AFrameNeverDrawnStillGetsItsIcon) {
+    const HWND hwnd = CreateWindow(kClassName, "Qt test", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0, 0, 1, nullptr);
+    platform::qt::QtWindowFrame* frame = FrameOf(hwnd);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->windowIcon().isNull(); }, 5000));
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(QtWindowTest, TitlesShowTheirTextAsItIsInWindows1252) {
