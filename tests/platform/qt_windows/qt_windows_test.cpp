@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window back end offscreen: frames, menu bars, input from Qt events, the painted image.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QWindow>
 #include <cstring>
 
+#include "platform/qt/qt_application_style.h"
 #include "tests/platform/qt_windows/qt_window_fixture.h"
 
 namespace {
@@ -55,6 +57,27 @@ TEST_F(QtWindowTest, AFrameNeverDrawnStillGetsItsIcon) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->windowIcon().isNull(); }, 5000));
     EXPECT_FALSE(frame->isVisible());
+}
+
+// The application's style reads the menu bar's extension arrow only when it is drawn: it is still the
+// arrow of the style it stands over, at every size and pixel ratio.
+TEST_F(QtWindowTest, TheMenuBarsExtensionArrowIsTheBaseStylesOwn) {
+    QStyle* base = platform::qt::ApplicationBaseStyle();
+    ASSERT_NE(base, QApplication::style());
+    const QIcon shown = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon own = base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.availableSizes(), own.availableSizes());
+    struct Case {
+        int side;
+        qreal ratio;
+    };
+    for (const Case& size : {Case{8, 1.0}, Case{16, 1.0}, Case{32, 1.0}, Case{16, 2.0}}) {
+        const QImage drawn = shown.pixmap(QSize(size.side, size.side), size.ratio).toImage();
+        EXPECT_FALSE(drawn.isNull()) << size.side;
+        EXPECT_EQ(drawn, own.pixmap(QSize(size.side, size.side), size.ratio).toImage())
+            << size.side << "@" << size.ratio;
+    }
 }
 
 TEST_F(QtWindowTest, TitlesShowTheirTextAsItIsInWindows1252) {
