@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cmake --build build --target package` makes kinlook_<version>_<arch>.deb of
 # what cmake/Install.cmake installs. dpkg-shlibdeps finds the libraries the programs link (Qt 6, the
-# C++ run-time); the faces the printed page and the desktop font resolve to are named here.
+# C++ run-time); the faces the printed page and the desktop font resolve to are named here, and libcups,
+# which the programs load only when they print.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kinlook)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -24,6 +25,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libcups2")
 
 include(CPack)

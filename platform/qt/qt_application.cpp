@@ -16,6 +16,8 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/qt/qt_application_style.h"
+
 namespace {
 
 bool starting = false;  // the QApplication is being made: its platform plugin comes up
@@ -105,6 +107,10 @@ void EnsureQtApplication(int& argc, char** argv) {
         static QApplication* const application = new QApplication(argc, argv);
         starting = false;
         (void)application;
+        // Menu bars stay in their frames on every desktop; so no menu bar asks the session bus
+        // whether the desktop has a global menu, a wait before the window can show.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+        platform::qt::InstallApplicationStyle();
     }
     // fontconfig resolves "Times New Roman" by itself; "Helv" would fall to the desktop face.
     static const bool helvMapped = [] {

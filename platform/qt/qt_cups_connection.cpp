@@ -11,18 +11,19 @@ constexpr double kSilenceSeconds = 0.05;
 }  // namespace
 
 std::unique_ptr<CupsConnection> CupsConnection::Open(KeepWaiting keepWaiting) {
-    http_t* http =
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectLimitMs, nullptr);
+    if (LoadCups() == nullptr) return nullptr;
+    http_t* http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC,
+                                       Cups().cupsEncryption(), 1, kConnectLimitMs, nullptr);
     if (http == nullptr) return nullptr;
     return std::unique_ptr<CupsConnection>(new CupsConnection(http, std::move(keepWaiting)));
 }
 
 CupsConnection::CupsConnection(http_t* http, KeepWaiting keepWaiting)
     : http_(http), keepWaiting_(std::move(keepWaiting)) {
-    httpSetTimeout(http_, kSilenceSeconds, &CupsConnection::OnSilence, this);
+    Cups().httpSetTimeout(http_, kSilenceSeconds, &CupsConnection::OnSilence, this);
 }
 
-CupsConnection::~CupsConnection() { httpClose(http_); }
+CupsConnection::~CupsConnection() { Cups().httpClose(http_); }
 
 void CupsConnection::setKeepWaiting(KeepWaiting keepWaiting) {
     keepWaiting_ = std::move(keepWaiting);
@@ -30,25 +31,25 @@ void CupsConnection::setKeepWaiting(KeepWaiting keepWaiting) {
 }
 
 bool CupsConnection::send(ipp_t* request, const char* resource, bool documentFollows) {
-    httpClearFields(http_);
-    httpSetField(http_, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-    httpSetLength(http_, documentFollows ? 0 : ippLength(request));  // 0: chunked
-    if (httpPost(http_, resource) != 0) return false;
-    ippSetState(request, IPP_STATE_IDLE);
+    Cups().httpClearFields(http_);
+    Cups().httpSetField(http_, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    Cups().httpSetLength(http_, documentFollows ? 0 : Cups().ippLength(request));  // 0: chunked
+    if (Cups().httpPost(http_, resource) != 0) return false;
+    Cups().ippSetState(request, IPP_STATE_IDLE);
     for (;;) {
-        const ipp_state_t state = ippWrite(http_, request);
+        const ipp_state_t state = Cups().ippWrite(http_, request);
         if (state == IPP_STATE_DATA) return true;
         if (state == IPP_STATE_ERROR) return false;
     }
 }
 
 std::unique_ptr<ipp_t, void (*)(ipp_t*)> CupsConnection::answer(const char* resource) {
-    ipp_t* response = gaveUp_ ? nullptr : cupsGetResponse(http_, resource);
-    if (response != nullptr && ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        ippDelete(response);
+    ipp_t* response = gaveUp_ ? nullptr : Cups().cupsGetResponse(http_, resource);
+    if (response != nullptr && Cups().ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        Cups().ippDelete(response);
         response = nullptr;
     }
-    return {response, &ippDelete};
+    return {response, Cups().ippDelete};
 }
 
 int CupsConnection::OnSilence(http_t* /*http*/, void* connection) {

@@ -4,11 +4,11 @@
 // a few times a second whether to wait on, and its false ends the wait as a failed request.
 #pragma once
 
-#include <cups/cups.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
+
+#include "platform/qt/qt_cups_library.h"
 
 namespace platform::qt {
 

@@ -19,7 +19,7 @@ public:
         : QObject(QCoreApplication::instance()),
           connection_(std::move(connection)),
           printer_(std::move(printer)),
-          notifier_(httpGetFd(connection_->http()), QSocketNotifier::Read, this) {
+          notifier_(Cups().httpGetFd(connection_->http()), QSocketNotifier::Read, this) {
         QObject::connect(&notifier_, &QSocketNotifier::activated, this, [this] { onAnswer(); });
     }
 
@@ -29,7 +29,8 @@ private:
         connection_->setKeepWaiting(WaitAtMost(kAnswerLimit));
         const std::string resource = PrinterResource(printer_);
         const auto created = connection_->answer(resource.c_str());
-        const int jobId = created ? ippGetInteger(ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
+        const int jobId =
+            created ? Cups().ippGetInteger(Cups().ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
         connection_.reset();
         if (jobId > 0) CancelServiceJob(printer_, jobId);
         deleteLater();

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_menu_style.h"
 
-#include <QApplication>
 #include <QStyleOptionMenuItem>
+
+#include "platform/qt/qt_application_style.h"
 
 namespace platform::qt {
 
 // A style made by name, so that the popups look like the rest of the application.
-QtMenuStyle::QtMenuStyle() : QProxyStyle(QApplication::style()->name()) {}
+QtMenuStyle::QtMenuStyle() : QProxyStyle(ApplicationBaseStyle()->name()) {}
 
 int QtMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                            QStyleHintReturn* returnData) const {

@@ -55,7 +55,7 @@ int QtServiceJob::endDoc() {
     if (state == State::Started) return 1;  // no page: nothing reached the service
     if (state != State::Sent) return SP_ERROR;
     // The end of the document, and the service's answer to it.
-    const ipp_status_t status = cupsFinishDocument(connection_->http(), printer_.c_str());
+    const ipp_status_t status = Cups().cupsFinishDocument(connection_->http(), printer_.c_str());
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE || connection_->gaveUp()) {
         cancel();
         return SP_ERROR;
@@ -77,24 +77,26 @@ bool QtServiceJob::send(const QByteArray& pdf) {
     const std::string title = document_.title().toStdString();
 
     const IppPtr create = JobRequest(IPP_OP_CREATE_JOB, printer_);
-    ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    Cups().ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
     if (!connection_->send(create.get(), resource.c_str(), false)) return false;
     const auto created = connection_->answer(resource.c_str());
-    jobId_ = created ? ippGetInteger(ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
+    jobId_ = created ? Cups().ippGetInteger(Cups().ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
     creationUnanswered_ = !created && connection_->gaveUp();
     if (jobId_ <= 0 || !goOn()) return false;
 
     const IppPtr document = JobRequest(IPP_OP_SEND_DOCUMENT, printer_);
-    ippAddInteger(document.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
-    ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.c_str());
-    ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
-    ippAddBoolean(document.get(), IPP_TAG_OPERATION, "last-document", 1);
+    Cups().ippAddInteger(document.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    Cups().ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.c_str());
+    Cups().ippAddString(document.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                        CUPS_FORMAT_PDF);
+    Cups().ippAddBoolean(document.get(), IPP_TAG_OPERATION, "last-document", 1);
     if (!connection_->send(document.get(), resource.c_str(), true)) return false;
     http_t* http = connection_->http();
     for (qsizetype offset = 0; offset < pdf.size(); offset += kPieceBytes) {
         if (!goOn()) return false;
         const qsizetype piece = std::min(kPieceBytes, pdf.size() - offset);
-        if (cupsWriteRequestData(http, pdf.constData() + offset, static_cast<size_t>(piece)) != HTTP_STATUS_CONTINUE)
+        if (Cups().cupsWriteRequestData(http, pdf.constData() + offset, static_cast<size_t>(piece)) !=
+            HTTP_STATUS_CONTINUE)
             return false;
     }
     return goOn();

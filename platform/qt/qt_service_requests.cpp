@@ -10,12 +10,13 @@ namespace platform::qt {
 std::string PrinterResource(const std::string& printer) { return "/printers/" + printer; }
 
 IppPtr JobRequest(ipp_op_t operation, const std::string& printer) {
-    IppPtr request(ippNewRequest(operation), &ippDelete);
+    IppPtr request(Cups().ippNewRequest(operation), Cups().ippDelete);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     printer.c_str());
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    Cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", Cups().ippPort(),
+                            "/printers/%s", printer.c_str());
+    Cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    Cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                        Cups().cupsUser());
     return request;
 }
 
@@ -24,7 +25,7 @@ void CancelServiceJob(const std::string& printer, int jobId) {
     if (!connection) return;
     const std::string resource = PrinterResource(printer);
     const IppPtr cancel = JobRequest(IPP_OP_CANCEL_JOB, printer);
-    ippAddInteger(cancel.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    Cups().ippAddInteger(cancel.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
     if (connection->send(cancel.get(), resource.c_str(), false)) connection->answer(resource.c_str());
 }
 

@@ -2,10 +2,10 @@
 // The requests a print job makes of the print service about itself.
 #pragma once
 
-#include <cups/cups.h>
-
 #include <memory>
 #include <string>
+
+#include "platform/qt/qt_cups_library.h"
 
 namespace platform::qt {
 

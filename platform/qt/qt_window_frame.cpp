@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 
 #include <xcb/xcb.h>
 
@@ -15,6 +17,8 @@
 
 namespace platform::qt {
 namespace {
+
+constexpr std::chrono::milliseconds kIconLatest{250};
 
 // Qt takes "[*]" in a title for its modified mark; "[*][*]" shows one "[*]" as it is.
 QString LiteralTitle(std::string_view title) {
@@ -34,8 +38,7 @@ QtWindowFrame::QtWindowFrame(HWND hwnd, const FrameSpec& frameSpec, QtEventQueue
       closeOffered_(FrameOffersClose(hwnd)) {
     setCentralWidget(client_);
     setLiteralTitle(frameSpec.title);
-    const QIcon icon = IconFromSvg(frameSpec.iconSvg);
-    if (!icon.isNull()) setWindowIcon(icon);
+    deferIcon(frameSpec.iconSvg);
     if (kind_ == FrameKind::Main && GetMenu(hwnd) != 0) {
         // In the frame on every desktop, so that the client area is the same everywhere.
         menuBar()->setNativeMenuBar(false);
@@ -55,6 +58,29 @@ QtWindowFrame::QtWindowFrame(HWND hwnd, const FrameSpec& frameSpec, QtEventQueue
 QtWindowFrame::~QtWindowFrame() {
     // The menus go first, while the handlers their hiding calls are still there.
     delete menuWidget();
+}
+
+void QtWindowFrame::deferIcon(std::span<const uint8_t> svg) {
+    if (svg.empty()) return;
+    iconSvg_ = svg;
+    client_->installEventFilter(this);
+    QTimer::singleShot(kIconLatest, this, [this] { applyIcon(); });
+}
+
+void QtWindowFrame::applyIcon() {
+    if (iconSvg_.empty()) return;
+    const QIcon icon = IconFromSvg(iconSvg_);
+    iconSvg_ = {};
+    client_->removeEventFilter(this);
+    if (!icon.isNull()) setWindowIcon(icon);
+}
+
+bool QtWindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    // Queued, the icon comes after the drawing has reached the display.
+    if (watched == client_ && event->type() == QEvent::Paint)
+        QMetaObject::invokeMethod(
+            this, [this] { applyIcon(); }, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void QtWindowFrame::setLiteralTitle(std::string_view title) { setWindowTitle(LiteralTitle(title)); }

@@ -4,7 +4,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/qt/qt_event_queue.h"
@@ -38,10 +40,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyWindowFlags();
     void applyOwnership();
+    // Drawing the icon at all its sizes and handing them to the display takes a few milliseconds:
+    // the frame gets it once its client has first been drawn, or after kIconLatest at the latest
+    // (a frame that is never drawn, or shown minimized).
+    void deferIcon(std::span<const uint8_t> svg);
+    void applyIcon();
 
     HWND hwnd_;
     HWND owner_;
@@ -50,6 +58,7 @@ private:
     QtWindowClient* client_;  // owned by the frame as its central widget
     std::unique_ptr<QtMenuBar> menus_;
     bool closeOffered_;
+    std::span<const uint8_t> iconSvg_;    // the icon still to be set; the resource outlives the frame
     QPointer<QtWindowFrame> ownerFrame_;  // a frame is not owned by its owner: the backend holds both
 };
 

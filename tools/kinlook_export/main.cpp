@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
 // as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "data/pedigree_table.h"
 #include "platform/kernel/standard_descriptors.h"
@@ -31,6 +37,16 @@ constexpr int16_t kFewestGenerations = 2;
 int Fail(const std::string& message, int status) {
     std::fprintf(stderr, "kinlook-export: %s\n", message.c_str());
     return status;
+}
+
+// A finished run ends at once: the system takes back its windows, fonts and toolkit faster than
+// taking them apart one by one would (a few milliseconds of a chart's run). A leak check still
+// sees everything the run left behind.
+[[noreturn]] void EndFinished() {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();
+#endif
+    _exit(std::fflush(nullptr) == 0 ? 0 : 1);
 }
 
 // The generations the table is filled for before the output; an automatic chart's paint fills more.
@@ -92,11 +108,11 @@ int main(int argc, char** argv) {
 
     if (options.output == ExportOutput::Gedcom) {
         if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
-        return 0;
+        EndFinished();
     }
     RegisterResources(KinlookResources());
     if (std::string error = FillTableFor(options.directory, options.root, FilledGenerations(options)); !error.empty())
         return Fail(error, 1);
     if (std::string error = WriteOutput(options); !error.empty()) return Fail(error, 1);
-    return 0;
+    EndFinished();
 }

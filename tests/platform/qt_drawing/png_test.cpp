@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A chart's PNG holds exactly the surface's pixels, whatever the image's shape: its rows are
-// compressed in strips, one strip or many.
+// A chart's PNG holds exactly the surface's pixels, whatever the image's shape and content: its rows
+// are compressed in strips, one strip or many, a few rows at a time.
 #include <QImage>
 
 #include "platform/qt/qt_image_surface.h"
@@ -20,12 +20,20 @@ TEST_F(SurfacePng, DecodesToTheSurfacesPixels) {
         int width;
         int height;
         double ratio;
-    } shapes[] = {{1, 1, 1.0}, {3, 2, 1.0}, {853, 682, 1.0}, {40, 1100, 1.0}, {1920, 65, 1.0}, {301, 207, 1.5}};
+        bool noise;  // pixels that barely compress: the compressed rows outgrow the room first given them
+    } shapes[] = {{1, 1, 1.0, false},     {3, 2, 1.0, false},     {853, 682, 1.0, false}, {40, 1100, 1.0, false},
+                  {1920, 65, 1.0, false}, {301, 207, 1.5, false}, {17, 17, 1.0, true},    {640, 480, 1.0, true}};
     for (const auto& shape : shapes) {
         platform::qt::QtImageSurface surface(shape.width, shape.height, shape.ratio);
         // Colours that change along both axes, so that a row or a strip out of place shows.
         for (int y = 0; y < shape.height; y += 7)
             surface.fillRect({0, y, shape.width, y + 3}, static_cast<uint32_t>(0x00102030 + y * 0x010305));
+        uint32_t random = 12345;
+        for (int y = 0; shape.noise && y < shape.height; ++y)
+            for (int x = 0; x < shape.width; x += 1 + static_cast<int>(random % 3)) {
+                random = random * 1103515245u + 12345u;
+                surface.fillRect({x, y, x + 1, y + 1}, (random >> 8) & 0xFFFFFFu);
+            }
         surface.drawLine({0, 0}, {shape.width, shape.height}, 1, 0x000000FF);
         const std::string text = "Quellenbrockart";
         platform::TextRun run;

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/qt_cups_library.h"
+
+#include <dlfcn.h>
+
+namespace platform::qt {
+namespace {
+
+// The name libcups's package installs it under (its ABI version).
+constexpr const char* kCupsSoname = "libcups.so.2";
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+#define KINLOOK_FIND(name) Find(library, #name, cups.name)
+
+bool FindAll(void* library, CupsLibrary& cups) {
+    return KINLOOK_FIND(cupsCopyDestInfo) && KINLOOK_FIND(cupsEncryption) && KINLOOK_FIND(cupsFindDestDefault) &&
+           KINLOOK_FIND(cupsFinishDocument) && KINLOOK_FIND(cupsFreeDestInfo) && KINLOOK_FIND(cupsFreeDests) &&
+           KINLOOK_FIND(cupsGetNamedDest) && KINLOOK_FIND(cupsGetResponse) && KINLOOK_FIND(cupsServer) &&
+           KINLOOK_FIND(cupsUser) && KINLOOK_FIND(cupsWriteRequestData) && KINLOOK_FIND(httpAssembleURIf) &&
+           KINLOOK_FIND(httpClearFields) && KINLOOK_FIND(httpClose) && KINLOOK_FIND(httpConnect2) &&
+           KINLOOK_FIND(httpGetFd) && KINLOOK_FIND(httpPost) && KINLOOK_FIND(httpSetField) &&
+           KINLOOK_FIND(httpSetLength) && KINLOOK_FIND(httpSetTimeout) && KINLOOK_FIND(ippAddBoolean) &&
+           KINLOOK_FIND(ippAddInteger) && KINLOOK_FIND(ippAddString) && KINLOOK_FIND(ippDelete) &&
+           KINLOOK_FIND(ippFindAttribute) && KINLOOK_FIND(ippGetCollection) && KINLOOK_FIND(ippGetInteger) &&
+           KINLOOK_FIND(ippGetStatusCode) && KINLOOK_FIND(ippLength) && KINLOOK_FIND(ippNewRequest) &&
+           KINLOOK_FIND(ippPort) && KINLOOK_FIND(ippSetState) && KINLOOK_FIND(ippWrite);
+}
+
+#undef KINLOOK_FIND
+
+}  // namespace
+
+const CupsLibrary* LoadCups() {
+    // Loaded once and kept for the process's life: its functions may be called until the end.
+    static const CupsLibrary* const loaded = []() -> const CupsLibrary* {
+        void* library = dlopen(kCupsSoname, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return nullptr;
+        static CupsLibrary cups;
+        if (FindAll(library, cups)) return &cups;
+        dlclose(library);
+        return nullptr;
+    }();
+    return loaded;
+}
+
+}  // namespace platform::qt
