@@ -13,7 +13,8 @@ run_packages=(
   cmake g++ make pkgconf              # the build
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, the PDF page writer, SVG icons)
   libcups2-dev                        # print jobs handed to the print service through libcups
-  zlib1g-dev                          # compressing PNG charts fast
+  zlib1g-dev                          # the PNG charts' checksums
+  libisal-dev                         # compressing PNG charts fast (igzip)
   libxcb1-dev                         # the X connection: a lost display, a window destroyed from outside
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
 )

@@ -8,10 +8,13 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <system_error>
 #include <thread>
+
+#include <isa-l/igzip_lib.h>
 
 namespace platform::qt {
 namespace {
@@ -20,8 +23,8 @@ namespace {
 // that the threads finish together wherever the image is busy, large enough that a strip's
 // start costs next to nothing.
 constexpr int kRowsPerStrip = 64;
-constexpr unsigned kMostThreads = 16;
-// Rows filtered at a time: a few hundred kilobytes at most, warm in the cache when zlib reads them.
+constexpr unsigned kMostThreads = 8;
+// Rows filtered at a time: a few hundred kilobytes at most, warm in the cache when they are deflated.
 constexpr int kRowsPerPiece = 16;
 
 struct Strip {
@@ -30,6 +33,7 @@ struct Strip {
     bool last = false;
     std::vector<uint8_t> deflated;  // raw deflate blocks; the last strip's end the stream
     uLong adler = 1;                // Adler-32 of the strip's filtered rows
+    uLong crc = 0;                  // CRC-32 of its deflated bytes
     std::size_t filteredSize = 0;
     bool done = false;
 };
@@ -48,61 +52,76 @@ void FilterRows(const QImage& image, int firstRow, int rows, uint8_t* out) {
     }
 }
 
+// One thread's deflater: ISA-L's fast level 1 with the working memory that level needs (which it
+// sets up itself), and room for the rows it filters.
+struct Deflater {
+    isal_zstream stream{};
+    std::unique_ptr<uint8_t[]> levelMemory = std::make_unique_for_overwrite<uint8_t[]>(ISAL_DEF_LVL1_DEFAULT);
+    std::vector<uint8_t> piece;
+};
+
 // Deflates the next piece into the strip's output, which grows as it fills; false on a failure.
-bool DeflatePiece(z_stream& stream, std::vector<uint8_t>& out, int flush) {
+bool DeflatePiece(isal_zstream& stream, std::vector<uint8_t>& out) {
     for (;;) {
         if (stream.avail_out == 0) {
             const std::size_t used = out.size();
             out.resize(used * 2);
             stream.next_out = out.data() + used;
-            stream.avail_out = static_cast<uInt>(out.size() - used);
+            stream.avail_out = static_cast<uint32_t>(out.size() - used);
         }
-        const int result = deflate(&stream, flush);
-        if (result == Z_STREAM_END) return true;
-        if (result != Z_OK && result != Z_BUF_ERROR) return false;
-        // Done with the piece once zlib took all of it and, for a flush, had room left to end it.
-        if (stream.avail_in == 0 && stream.avail_out != 0) return flush != Z_FINISH;
+        if (isal_deflate(&stream) != COMP_OK) return false;
+        if (stream.end_of_stream != 0) {
+            if (stream.internal_state.state == ZSTATE_END) return true;
+        } else if (stream.avail_in == 0 && stream.avail_out != 0) {
+            // All of the piece taken and, for a flush, room left over: the flush is complete.
+            return true;
+        }
     }
 }
 
 // The strip's rows deflated as one part of a stream that the other strips continue, a few rows at a
 // time so that neither the filtered rows nor the output ever need memory of the image's size.
-void DeflateStrip(const QImage& image, Strip& strip, z_stream& stream) {
-    if (deflateReset(&stream) != Z_OK) return;
+void DeflateStrip(const QImage& image, Strip& strip, Deflater& deflater) {
+    isal_zstream& stream = deflater.stream;
+    isal_deflate_init(&stream);
+    stream.level = 1;
+    stream.level_buf = deflater.levelMemory.get();
+    stream.level_buf_size = ISAL_DEF_LVL1_DEFAULT;
     const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(image.width());
-    std::vector<uint8_t> piece(rowBytes * static_cast<std::size_t>(std::min(strip.rows, kRowsPerPiece)));
+    std::vector<uint8_t>& piece = deflater.piece;
+    piece.resize(rowBytes * static_cast<std::size_t>(std::min(strip.rows, kRowsPerPiece)));
     strip.filteredSize = rowBytes * static_cast<std::size_t>(strip.rows);
     // A chart is mostly white: an eighth of the rows' size is room enough for most.
     strip.deflated.resize(strip.filteredSize / 8 + 1024);
     stream.next_out = strip.deflated.data();
-    stream.avail_out = static_cast<uInt>(strip.deflated.size());
+    stream.avail_out = static_cast<uint32_t>(strip.deflated.size());
     bool ok = true;
     for (int y = strip.firstRow; ok && y < strip.firstRow + strip.rows; y += kRowsPerPiece) {
         const int rows = std::min(kRowsPerPiece, strip.firstRow + strip.rows - y);
         FilterRows(image, y, rows, piece.data());
-        const auto size = static_cast<uInt>(rowBytes * static_cast<std::size_t>(rows));
+        const auto size = static_cast<uint32_t>(rowBytes * static_cast<std::size_t>(rows));
         strip.adler = adler32(strip.adler, piece.data(), size);
         stream.next_in = piece.data();
         stream.avail_in = size;
         const bool lastPiece = y + rows == strip.firstRow + strip.rows;
         // A sync flush ends a strip on a byte boundary, so that the next strip's blocks follow it.
-        const int flush = !lastPiece ? Z_NO_FLUSH : (strip.last ? Z_FINISH : Z_SYNC_FLUSH);
-        ok = DeflatePiece(stream, strip.deflated, flush);
+        stream.end_of_stream = lastPiece && strip.last ? 1 : 0;
+        stream.flush = lastPiece && !strip.last ? SYNC_FLUSH : NO_FLUSH;
+        ok = DeflatePiece(stream, strip.deflated);
     }
     strip.deflated.resize(stream.total_out);
+    strip.crc = crc32(0, strip.deflated.data(), static_cast<uInt>(strip.deflated.size()));
     strip.done = ok;
 }
 
 // One thread's share: the next strip no thread has taken yet, until none is left.
 void DeflateStrips(const QImage& image, std::vector<Strip>& strips, std::atomic<std::size_t>& next) {
-    z_stream stream{};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
     try {
-        for (std::size_t n; (n = next.fetch_add(1)) < strips.size();) DeflateStrip(image, strips[n], stream);
+        Deflater deflater;
+        for (std::size_t n; (n = next.fetch_add(1)) < strips.size();) DeflateStrip(image, strips[n], deflater);
     } catch (const std::bad_alloc&) {
         // The strip stays undone, and the image fails.
     }
-    deflateEnd(&stream);
 }
 
 void PutBigEndian(uint8_t* out, uint32_t value) {
@@ -154,13 +173,16 @@ bool PutDataChunk(std::vector<uint8_t>& out, const std::vector<Strip>& strips) {
     PutBigEndian(out, static_cast<uint32_t>(streamSize));
     const std::size_t typeAt = out.size();
     out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x01});
+    // The chunk's CRC-32 from the strips' own, as the bytes were made on their threads.
+    uLong crc = crc32(0, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
     uLong adler = 1;
     for (const Strip& strip : strips) {
         out.insert(out.end(), strip.deflated.begin(), strip.deflated.end());
+        crc = crc32_combine(crc, strip.crc, static_cast<z_off_t>(strip.deflated.size()));
         adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.filteredSize));
     }
     PutBigEndian(out, static_cast<uint32_t>(adler));
-    const uLong crc = crc32(0, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+    crc = crc32(crc, out.data() + out.size() - 4, 4);
     PutBigEndian(out, static_cast<uint32_t>(crc));
     return true;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fast PNG encoder for opaque images: 8-bit RGB rows without filters, deflated by zlib at level 1
-// in strips on several threads at once. Charts are mostly white with thin text, which this
-// compresses about as small as the default setting does, in a small part of the time.
+// A fast PNG encoder for opaque images: 8-bit RGB rows without filters, deflated by ISA-L's igzip at
+// its fast level 1 in strips on several threads at once. Charts are mostly white with thin text,
+// which this compresses a tenth larger than zlib's default setting does, in a small part of the time.
 #pragma once
 
 #include <cstdint>

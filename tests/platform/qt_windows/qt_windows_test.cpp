@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/qt/qt_application_style.h"
 #include "tests/platform/qt_windows/qt_window_fixture.h"
@@ -18,6 +20,18 @@ namespace {
 
 using platform::qt::ClientWidgetOf;
 using platform::qt::FrameOf;
+
+// What the window holds, as the screen has it (grab() would paint it all afresh), is its drawing.
+void ExpectShownAsDrawn(platform::qt::QtWindowClient& client, const std::string& when) {
+    const QPoint at = client.mapTo(client.window(), QPoint(0, 0));
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(client.window()->winId(), at.x(), at.y(), client.width(), client.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = client.shownImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), drawn.size()) << when;
+    EXPECT_TRUE(shown == drawn) << when;
+}
 
 TEST_F(QtWindowTest, AWindowWithAMenuShowsItsTitleIconAndMenuStates) {
     const HWND hwnd = MakeShownWindow();
@@ -225,24 +239,61 @@ TEST_F(QtWindowTest, EachNewPictureShowsWithNothingLeftOfTheLast) {
         InvalidateRect(hwnd, nullptr, TRUE);
         UpdateWindow(hwnd);
         QCoreApplication::processEvents();
-        // What the window holds, as the screen has it: grab() would paint it all afresh.
-        const QPoint at = client->mapTo(client->window(), QPoint(0, 0));
-        const QImage shown =
-            QGuiApplication::primaryScreen()
-                ->grabWindow(client->window()->winId(), at.x(), at.y(), client->width(), client->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = client->shownImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), drawn.size());
-        EXPECT_TRUE(shown == drawn) << "after the picture at x " << picture.x;
+        ExpectShownAsDrawn(*client, "after the picture at x " + std::to_string(picture.x));
+    }
+}
+
+// What a picture shares with the one before is left as it is on the screen; what lies over or
+// under a changed part, or comes in another order, must still show as the new picture has it.
+TEST_F(QtWindowTest, WhatAPictureSharesWithTheLastShowsAsTheNewPictureHasIt) {
+    struct Box {
+        RECT rect;
+        COLORREF colour;
+    };
+    struct Picture {
+        const char* what;
+        std::vector<Box> boxes;  // in the order painted
+        const char* text;        // on the line, over the boxes
+    };
+    const Box red{{10, 10, 60, 40}, RGB(255, 0, 0)};
+    const Box blue{{40, 20, 90, 50}, RGB(0, 0, 255)};
+    static const std::vector<Picture> pictures = {
+        {"the first", {red, blue}, "Kin"},
+        {"the same boxes in the other order", {blue, red}, "Kin"},
+        {"another text on the same line", {blue, red}, "Look"},
+        {"a box gone", {blue}, "Look"},
+        {"the same picture again", {blue}, "Look"},
+    };
+    static const Picture* now = &pictures[0];
+    painter() = [](HDC hdc) {
+        for (const Box& box : now->boxes) {
+            SetBkColor(hdc, box.colour);
+            ExtTextOut(hdc, static_cast<int16_t>(box.rect.left), static_cast<int16_t>(box.rect.top), ETO_OPAQUE,
+                       &box.rect, "", 0, nullptr);
+        }
+        MoveTo(hdc, 5, 70);
+        LineTo(hdc, 200, 70);
+        SetBkMode(hdc, TRANSPARENT);
+        TextOut(hdc, 30, 62, now->text, static_cast<int16_t>(strlen(now->text)));
+    };
+    const HWND hwnd = MakeShownWindow();
+    auto* client = static_cast<platform::qt::QtWindowClient*>(ClientWidgetOf(hwnd));
+    for (const Picture& picture : pictures) {
+        now = &picture;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+        QCoreApplication::processEvents();
+        ExpectShownAsDrawn(*client, std::string("after ") + picture.what);
     }
 }
 
 // The hourglass goes up while the program works: the window must not repaint its old picture then.
 TEST_F(QtWindowTest, ACursorChangeRepaintsNothing) {
+    // Each picture differs from the one before, so that showing it paints.
+    static int pictures = 0;
     painter() = [](HDC hdc) {
         const RECT box{10, 10, 50, 30};
-        SetBkColor(hdc, RGB(255, 0, 0));
+        SetBkColor(hdc, ++pictures % 2 != 0 ? RGB(255, 0, 0) : RGB(0, 0, 255));
         ExtTextOut(hdc, 10, 10, ETO_OPAQUE, &box, "", 0, nullptr);
     };
     const HWND hwnd = MakeShownWindow();
