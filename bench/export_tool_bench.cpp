@@ -3,19 +3,17 @@
 // chart as a PNG image, beside the listing of one chart. Wall time per run, and the tool's peak resident memory
 // (peak_rss_mb).
 //
-// A process's peak memory counts the memory of the process it was started from until its exec, so
-// the tool is started by a small copy of this program ("--peak-of"), which reports the tool's peak.
+// The tool is started through export_tool_peak_of, which reports its peak. KINLOOK_EXPORT=PATH in the
+// environment measures another build's tool, for runs that take turns with this build's.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,28 +24,15 @@ extern char** environ;
 
 namespace {
 
-constexpr char kPeakOf[] = "--peak-of";
-
-// --peak-of OUTFILE PROGRAM ARGS...: runs PROGRAM with its standard output on OUTFILE and prints
-// its peak resident memory in kB. Exits with its status.
-int PeakOf(char** argv) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out = open(argv[0], O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || dup2(out, 1) < 0) _exit(127);
-        execv(argv[1], argv + 1);
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return 127;
-    std::printf("%ld\n", usage.ru_maxrss);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 127;
+// The tool measured: this build's, or the one the environment names.
+const char* ExportTool() {
+    const char* named = std::getenv("KINLOOK_EXPORT");
+    return named != nullptr && *named != '\0' ? named : KINLOOK_EXPORT;
 }
 
 // Runs the tool with its standard output on outFile; false when it did not exit with 0.
 bool RunExport(const std::vector<std::string>& arguments, const std::string& outFile, double& seconds, long& peakKb) {
-    std::vector<std::string> words{"/proc/self/exe", kPeakOf, outFile, KINLOOK_EXPORT};
+    std::vector<std::string> words{KINLOOK_EXPORT_PEAK_OF, outFile, ExportTool()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
@@ -115,7 +100,6 @@ BENCHMARK(BM_PngOfOneChart)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && std::strcmp(argv[1], kPeakOf) == 0) return PeakOf(argv + 2);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "platform/dialogs/case_fold.h"
 #include "platform/dialogs/control_classes.h"
 #include "platform/dialogs/control_state.h"
 #include "platform/dialogs/dialogs.h"
@@ -15,30 +16,17 @@
 namespace platform {
 namespace {
 
-// std::tolower of every byte, looked up: sorting a big listing compares millions of characters.
-// Made on first use, after the program has set its locale.
-const std::array<unsigned char, 256>& FoldTable() {
-    static const std::array<unsigned char, 256> table = [] {
-        std::array<unsigned char, 256> folded{};
-        for (int c = 0; c < 256; ++c) folded[static_cast<size_t>(c)] = static_cast<unsigned char>(std::tolower(c));
-        return folded;
-    }();
-    return table;
-}
-
-unsigned char Fold(char c) { return FoldTable()[static_cast<unsigned char>(c)]; }
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
-        if (Fold(text[i]) != Fold(prefix[i])) return false;
+        if (FoldCase(text[i]) != FoldCase(prefix[i])) return false;
     return true;
 }
 
 }  // namespace
 
 bool ListTextLess(std::string_view a, std::string_view b) {
-    const std::array<unsigned char, 256>& fold = FoldTable();
+    const std::array<unsigned char, 256>& fold = CaseFoldTable();
     const size_t common = std::min(a.size(), b.size());
     for (size_t i = 0; i < common; ++i) {
         const unsigned char x = fold[static_cast<unsigned char>(a[i])];
@@ -46,6 +34,41 @@ bool ListTextLess(std::string_view a, std::string_view b) {
         if (x != y) return x < y;
     }
     return a.size() < b.size();
+}
+
+void SortListTexts(std::vector<std::string>& texts) {
+    // Sorted by the first eight folded bytes as one number (zeros past the end: a text never holds
+    // a NUL, so a shorter text that begins another comes first), the rest of the text where those
+    // tie, and then the original place, which keeps equal texts in their order.
+    struct Key {
+        uint64_t head;
+        size_t place;
+    };
+    const std::array<unsigned char, 256>& fold = CaseFoldTable();
+    static constexpr size_t kHead = sizeof(uint64_t);
+    std::vector<Key> keys(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        uint64_t head = 0;
+        const std::string& text = texts[i];
+        for (size_t k = 0; k < kHead; ++k)
+            head = (head << 8) | (k < text.size() ? fold[static_cast<unsigned char>(text[k])] : 0U);
+        keys[i] = Key{head, i};
+    }
+    std::sort(keys.begin(), keys.end(), [&texts](const Key& a, const Key& b) {
+        if (a.head != b.head) return a.head < b.head;
+        const std::string_view x = texts[a.place], y = texts[b.place];
+        if (x.size() > kHead || y.size() > kHead) {
+            const std::string_view restX = x.substr(std::min(x.size(), kHead));
+            const std::string_view restY = y.substr(std::min(y.size(), kHead));
+            if (ListTextLess(restX, restY)) return true;
+            if (ListTextLess(restY, restX)) return false;
+        }
+        return a.place < b.place;
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(texts.size());
+    for (const Key& key : keys) sorted.push_back(std::move(texts[key.place]));
+    texts = std::move(sorted);
 }
 
 const std::string* ListBoxModel::entry(int index) const {
@@ -72,8 +95,7 @@ void ListBoxModel::reset() {
 void ListBoxModel::assign(std::vector<std::string> entries) {
     entries_ = std::move(entries);
     // Stable: equal entries keep their order, as add puts each after those equal to it.
-    if (sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), ListTextLess))
-        std::stable_sort(entries_.begin(), entries_.end(), ListTextLess);
+    if (sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), ListTextLess)) SortListTexts(entries_);
     selection_ = kNone;
 }
 

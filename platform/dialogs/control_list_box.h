@@ -10,6 +10,8 @@ namespace platform {
 
 // The order of a sorted list box: byte by byte without regard to ASCII letter case.
 bool ListTextLess(std::string_view a, std::string_view b);
+// Sorts texts in that order; equal texts keep their order.
+void SortListTexts(std::vector<std::string>& texts);
 
 class ListBoxModel {
 public:

@@ -2,15 +2,15 @@
 #include "platform/dialogs/dir_list.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <memory>
 
+#include "platform/dialogs/case_fold.h"
+#include "platform/dialogs/directory_read.h"
 #include "platform/kernel/drives.h"
 
 namespace platform {
@@ -22,8 +22,6 @@ struct DriveForm {
 };
 constexpr std::array<DriveForm, kDriveCount> kDriveForms = {{{"[-/-]", "-/-:"}, {"[-~-]", "-~-:"}}};
 
-unsigned char Fold(char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); }
-
 bool Matches(std::string_view name, std::string_view pattern) {
     // Iterative glob: remember the last '*' and retry from one character further on a mismatch.
     size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
@@ -31,7 +29,7 @@ bool Matches(std::string_view name, std::string_view pattern) {
         if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == '?' || FoldCase(pattern[p]) == FoldCase(name[n]))) {
             ++n;
             ++p;
         } else if (starP != std::string_view::npos) {
@@ -44,10 +42,6 @@ bool Matches(std::string_view name, std::string_view pattern) {
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
-
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
 
 }  // namespace
 
@@ -94,20 +88,16 @@ std::vector<std::string> ListDirectoryEntries(const std::string& directory, std:
     const bool directories = (fileType & DDL_DIRECTORY) != 0;
 
     if (files || directories) {
-        const std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-        if (dir) {
-            const int dirFd = dirfd(dir.get());
-            while (const dirent* item = readdir(dir.get())) {
-                const std::string_view name = item->d_name;
-                if (name.empty() || name[0] == '.') continue;
-                const bool wantedFile = files && (pattern.empty() || MatchesFilePattern(name, pattern));
-                if (!wantedFile && !directories) continue;
-                const EntryKind kind = KindOfEntry(dirFd, item->d_name, item->d_type);
-                if (kind == EntryKind::Directory) {
-                    if (directories) entries.push_back("[" + std::string(name) + "]");
-                } else if (kind == EntryKind::File) {
-                    if (wantedFile) entries.emplace_back(name);
-                }
+        const std::shared_ptr<DirectoryRead> read = ReadDirectory(directory);
+        for (size_t i = 0; i < read->size(); ++i) {
+            const std::string_view name = read->name(i);
+            const bool wantedFile = files && (pattern.empty() || MatchesFilePattern(name, pattern));
+            if (!wantedFile && !directories) continue;
+            const EntryKind kind = read->kind(i);
+            if (kind == EntryKind::Directory) {
+                if (directories) entries.push_back("[" + std::string(name) + "]");
+            } else if (kind == EntryKind::File) {
+                if (wantedFile) entries.emplace_back(name);
             }
         }
         if (directories && !isRoot) entries.emplace_back("[..]");

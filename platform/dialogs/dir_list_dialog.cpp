@@ -28,7 +28,7 @@ int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t stati
                                                                           listing.pattern, fileType, here == "/");
         // In the list box's own order already, so that each entry goes to the end of a sorted list
         // box (no shifting of those before it), and an unsorted one reads as sorted too.
-        std::stable_sort(entries.begin(), entries.end(), platform::ListTextLess);
+        platform::SortListTexts(entries);
         for (const std::string& entry : entries) platform::NoteSystemName(here, entry);
         SendMessagePointer(list, platform::KM_LISTFILL, 0, &entries);
     }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -96,16 +97,41 @@ protected:
     }
 };
 
+// The standard icons of OK and Cancel, read from their image files once for the style that draws
+// them rather than for every dialog, and kept with the application.
+class FaceIcons final : public QObject {
+public:
+    explicit FaceIcons(QStyle* style)
+        : QObject(qApp),
+          style_(style),
+          ok_(style->standardIcon(QStyle::SP_DialogOkButton)),
+          cancel_(style->standardIcon(QStyle::SP_DialogCancelButton)) {}
+
+    static const QIcon& of(QStyle* style, ButtonFace face) {
+        static QPointer<FaceIcons> icons;
+        if (icons == nullptr || icons->style_ != style) {
+            delete icons.data();
+            icons = new FaceIcons(style);
+        }
+        return face == ButtonFace::Ok ? icons->ok_ : icons->cancel_;
+    }
+
+private:
+    QPointer<QStyle> style_;
+    QIcon ok_;
+    QIcon cancel_;
+};
+
 QWidget* CreatePushButton(HWND control, const ControlSpec& controlSpec, QWidget* panel) {
     auto* button = new FaceButton(panel);
     switch (controlSpec.face) {
     case ButtonFace::Ok:
         button->setText(QStringLiteral("OK"));
-        button->setIcon(button->style()->standardIcon(QStyle::SP_DialogOkButton));
+        button->setIcon(FaceIcons::of(button->style(), ButtonFace::Ok));
         break;
     case ButtonFace::Cancel:
         button->setText(QStringLiteral("Cancel"));
-        button->setIcon(button->style()->standardIcon(QStyle::SP_DialogCancelButton));
+        button->setIcon(FaceIcons::of(button->style(), ButtonFace::Cancel));
         break;
     case ButtonFace::Text:
         button->setText(DecodeWindowText(controlSpec.text));

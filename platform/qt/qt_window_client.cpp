@@ -61,6 +61,10 @@ void QtWindowClient::reportPress(const QMouseEvent& event) {
     events_.push([hwnd, x, y] { ReportClick(hwnd, x, y); });
 }
 
+void QtWindowClient::focusInEvent(QFocusEvent*) {}
+
+void QtWindowClient::focusOutEvent(QFocusEvent*) {}
+
 void QtWindowClient::resizeEvent(QResizeEvent* event) {
     const HWND hwnd = hwnd_;
     const int width = event->size().width();

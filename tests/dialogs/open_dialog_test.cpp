@@ -175,3 +175,26 @@ TEST_F(OpenDialogTest, CancelAfterMovingLeavesCurrentDirectory) {
     EXPECT_EQ(DialogBox(0, "OPEN", mainWindow(), OPENDLGPROC), 0);
     EXPECT_STREQ(CurrentDirectory, "/previous/database");
 }
+
+// Each update of the dialog reads the directory anew: what changed since the last one shows.
+TEST_F(OpenDialogTest, EachUpdateListsTheDirectoryAsItIsThen) {
+    Database("db", {"INDIV2.DAT", "MARR2.DAT"});
+    tree.dir("db/sub");
+    tree.dir("db/old");
+    Check([&] {
+        EXPECT_FALSE(Enabled(IDOK));
+        tree.file("db/NAME2.DAT");
+        tree.dir("db/added");
+        std::filesystem::remove(tree.path() / "db/old");
+    });
+    dialogs().doubleClickEntry(kDirectoryList, "[sub]");
+    dialogs().doubleClickEntry(kDirectoryList, "[..]");
+    Check([&] {
+        EXPECT_EQ(Shown(kFileList).entries, (std::vector<std::string>{"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}));
+        EXPECT_EQ(Shown(kDirectoryList).entries,
+                  (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[added]", "[sub]"}));
+        EXPECT_TRUE(Enabled(IDOK));
+    });
+    dialogs().pressButton(IDOK);
+    EXPECT_EQ(RunFrom(tree.path() / "db"), 1);
+}

@@ -92,6 +92,9 @@ TEST(ListBoxModel, AssigningAListingEqualsResettingAndAddingEachEntry) {
     const std::vector<std::vector<std::string>> listings = {
         {"beta", "[..]", "Alpha", "gamma", "ALPHA", "[-~-]", "alpha", "[Sub]"},  // out of order, equal entries
         {"[-/-]", "[-~-]", "[..]", "a", "B", "b", "c"},                          // in order already
+        // Alike in their first eight letters or more, prefixes of one another, bytes above 0x7F.
+        {"PERSON0001.DAT", "person0001.dat", "PERSON0001.DA", "person00", "Person00", "person0", "",
+         "\xC3\xA9t\xC3\xA9", "Zeta", "PERSON0002.dat", "PERSON0001.DAT", "\xC3\xA9t", "person0001.dAT"},
         {},
     };
     for (const bool sorted : {true, false}) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "platform/dialogs/directory_read.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
 
@@ -168,6 +169,50 @@ TEST(DirectoryListing, EntryKindsFromTheReadTypeOrALook) {
     for (const auto& c : cases)
         EXPECT_EQ(platform::KindOfEntry(dirFd, c.name, c.type), c.kind) << c.name << " of type " << int{c.type};
     close(dirFd);
+}
+
+// Within one scope the file and the directory listing come from one read of the directory, and
+// list each entry as a listing of its own would: links by what they point at, dangling ones not.
+TEST(SharedDirectoryRead, BothListingsOfAScopeComeFromOneRead) {
+    TempDir tree;
+    tree.file("PLAIN.DAT");
+    tree.dir("folder");
+    tree.link("TOFOLDER", "folder");
+    tree.link("TOFILE.DAT", "PLAIN.DAT");
+    tree.link("GONE.DAT", "nowhere");
+    tree.link("gonedir", "nowhere");
+    const std::vector<std::string> files = {"PLAIN.DAT", "TOFILE.DAT"};
+    const std::vector<std::string> directories = {"[-/-]", "[-~-]", "[..]", "[TOFOLDER]", "[folder]"};
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)), files);
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", kDirectoriesAndDrives, false)), directories);
+    {
+        const platform::DirectoryReadScope update;
+        EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)), files);
+        tree.file("LATER.DAT");
+        tree.dir("later");
+        EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", kDirectoriesAndDrives, false)), directories);
+        // Another directory is read for itself, and a scope inside reads afresh.
+        EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path() / "folder", "*", DDL_DIRECTORY, false)),
+                  std::vector<std::string>{"[..]"});
+        const platform::DirectoryReadScope inner;
+        EXPECT_EQ(ListDirectoryEntries(tree.path(), "LATER.DAT", DDL_READWRITE, false),
+                  std::vector<std::string>{"LATER.DAT"});
+    }
+    // The next update sees what changed.
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)),
+              (std::vector<std::string>{"LATER.DAT", "PLAIN.DAT", "TOFILE.DAT"}));
+    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*", DDL_EXCLUSIVE | DDL_DIRECTORY, false)),
+              (std::vector<std::string>{"[..]", "[TOFOLDER]", "[folder]", "[later]"}));
+}
+
+TEST(SharedDirectoryRead, AnUnreadableDirectoryInAScopeListsOnlyTheParentAndDrives) {
+    TempDir tree;
+    const std::string missing = (tree.path() / "missing").string();
+    const platform::DirectoryReadScope update;
+    EXPECT_EQ(ListDirectoryEntries(missing, "*.DAT", DDL_READWRITE, false), std::vector<std::string>{});
+    tree.dir("missing/sub");
+    EXPECT_EQ(Sorted(ListDirectoryEntries(missing, "*.DAT", kDirectoriesAndDrives, false)),
+              (std::vector<std::string>{"[-/-]", "[-~-]", "[..]"}));
 }
 
 TEST(DirectoryListing, TenThousandEntriesAllList) {

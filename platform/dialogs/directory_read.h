@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One read of a directory for its listings: the entries' names (hidden ones left out) with the types
+// the read gave, and what each lists as, looked at (once) only where the read gave no type or a link.
+//
+// While a DirectoryReadScope is open, the listings of one directory share one read of it: a dialog's
+// listings made while it handles one message (its file list and its directory list) come from one
+// read, and the next message reads the directory afresh. A scope opened inside another reads afresh.
+#pragma once
+
+#include <dirent.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialogs/dir_list.h"
+
+namespace platform {
+
+class DirectoryRead {
+public:
+    explicit DirectoryRead(const std::string& directory);
+
+    size_t size() const { return entries_.size(); }
+    std::string_view name(size_t index) const {
+        return std::string_view(names_).substr(entries_[index].offset, entries_[index].length);
+    }
+    EntryKind kind(size_t index);
+
+private:
+    struct DirCloser {
+        void operator()(DIR* dir) const { closedir(dir); }
+    };
+    struct Entry {
+        size_t offset = 0;  // of the name in names_, which ends with a NUL
+        size_t length = 0;
+        unsigned char type = DT_UNKNOWN;
+        bool known = false;  // kind is worked out
+        EntryKind kind = EntryKind::Other;
+    };
+
+    std::unique_ptr<DIR, DirCloser> dir_;  // kept open for the looks; null when unreadable
+    std::string names_;                    // one after the other, each with its NUL
+    std::vector<Entry> entries_;
+};
+
+class DirectoryReadScope {
+public:
+    DirectoryReadScope();
+    ~DirectoryReadScope();
+    DirectoryReadScope(const DirectoryReadScope&) = delete;
+    DirectoryReadScope& operator=(const DirectoryReadScope&) = delete;
+
+private:
+    friend std::shared_ptr<DirectoryRead> ReadDirectory(const std::string& directory);
+    DirectoryReadScope* outer_;
+    std::string directory_;
+    std::shared_ptr<DirectoryRead> read_;
+};
+
+// The innermost open scope's read of `directory` (made on first use), or a read of its own outside any.
+std::shared_ptr<DirectoryRead> ReadDirectory(const std::string& directory);
+
+}  // namespace platform
