@@ -6,6 +6,7 @@
 
 #include "platform/kernel/standard_descriptors.h"
 #include "platform/qt/install.h"
+#include "platform/qt/qt_application_bus.h"
 #include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "shell/command_line.h"
@@ -36,8 +37,11 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s\n%s", commandLine.error.c_str(), szUsageHint);
         return 2;
     }
+    // The session bus, which the window's first showing waits for, connects while the window is built.
+    platform::qt::ConnectSessionBusAhead();
     const int status = WINMAIN(1, 0, commandLine.directory.c_str(), SW_SHOWNORMAL);
     // The windows and widgets go while Qt is up, never among the static destructors.
+    platform::qt::AwaitSessionBus();
     platform::qt::Uninstall();
     return status;
 }
