@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,19 @@ void ExpectShownAsDrawn(platform::qt::QtWindowClient& client, const std::string&
     const QImage drawn = client.shownImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), drawn.size()) << when;
     EXPECT_TRUE(shown == drawn) << when;
+}
+
+// Paints the window afresh `count` times, `choose` picking the picture each time and naming it, and
+// checks what the screen shows after each.
+void ShowInTurn(HWND hwnd, std::size_t count, const std::function<std::string(std::size_t)>& choose) {
+    auto* client = static_cast<platform::qt::QtWindowClient*>(ClientWidgetOf(hwnd));
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::string when = choose(n);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+        QCoreApplication::processEvents();
+        ExpectShownAsDrawn(*client, when);
+    }
 }
 
 TEST_F(QtWindowTest, AWindowWithAMenuShowsItsTitleIconAndMenuStates) {
@@ -232,15 +247,10 @@ TEST_F(QtWindowTest, EachNewPictureShowsWithNothingLeftOfTheLast) {
         MoveTo(hdc, static_cast<int16_t>(now->x), 100);
         LineTo(hdc, static_cast<int16_t>(now->x + 50), 130);
     };
-    const HWND hwnd = MakeShownWindow();
-    auto* client = static_cast<platform::qt::QtWindowClient*>(ClientWidgetOf(hwnd));
-    for (const Picture& picture : pictures) {
-        now = &picture;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        UpdateWindow(hwnd);
-        QCoreApplication::processEvents();
-        ExpectShownAsDrawn(*client, "after the picture at x " + std::to_string(picture.x));
-    }
+    ShowInTurn(MakeShownWindow(), std::size(pictures), [](std::size_t n) {
+        now = &pictures[n];
+        return "after the picture at x " + std::to_string(now->x);
+    });
 }
 
 // What a picture shares with the one before is left as it is on the screen; what lies over or
@@ -276,15 +286,10 @@ TEST_F(QtWindowTest, WhatAPictureSharesWithTheLastShowsAsTheNewPictureHasIt) {
         SetBkMode(hdc, TRANSPARENT);
         TextOut(hdc, 30, 62, now->text, static_cast<int16_t>(strlen(now->text)));
     };
-    const HWND hwnd = MakeShownWindow();
-    auto* client = static_cast<platform::qt::QtWindowClient*>(ClientWidgetOf(hwnd));
-    for (const Picture& picture : pictures) {
-        now = &picture;
-        InvalidateRect(hwnd, nullptr, TRUE);
-        UpdateWindow(hwnd);
-        QCoreApplication::processEvents();
-        ExpectShownAsDrawn(*client, std::string("after ") + picture.what);
-    }
+    ShowInTurn(MakeShownWindow(), pictures.size(), [](std::size_t n) {
+        now = &pictures[n];
+        return std::string("after ") + now->what;
+    });
 }
 
 // The hourglass goes up while the program works: the window must not repaint its old picture then.
