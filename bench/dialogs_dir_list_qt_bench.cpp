@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DlgDirList of 10,000 data files into a dialog's list box on the Qt back end (QListWidget), offscreen.
+// DlgDirList of 10,000 data files into a dialog's list box on the Qt back end (a list view), offscreen.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

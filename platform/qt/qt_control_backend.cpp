@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <utility>
 
 #include "platform/dialogs/dialog_input.h"
 #include "platform/dialogs/system_names.h"
+#include "platform/qt/qt_control_list.h"
 #include "platform/qt/qt_control_widgets.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/qt/qt_window_text.h"
@@ -81,7 +82,7 @@ void QtControlBackend::createControl(HWND control, const ControlSpec& controlSpe
     QWidget* created = CreateControlWidget(control, controlSpec, panel);
     panel->watchKeys(created);
     // List boxes take keys in their viewport.
-    if (auto* list = As<QListWidget>(created)) panel->watchKeys(list->viewport());
+    if (auto* list = As<QtListBox>(created)) panel->watchKeys(list->viewport());
     widgets_[control] = created;
 }
 
@@ -121,21 +122,21 @@ void QtControlBackend::setEditSelection(HWND edit, int start, int end) {
 }
 
 void QtControlBackend::resetList(HWND list) {
-    if (auto* items = As<QListWidget>(widget(list))) {
+    if (auto* items = As<QtListBox>(widget(list))) {
         const QSignalBlocker quiet(items);
-        items->clear();
+        items->entries().clear();
     }
 }
 
 void QtControlBackend::insertListEntry(HWND list, int index, std::string_view text) {
-    if (auto* items = As<QListWidget>(widget(list))) {
+    if (auto* items = As<QtListBox>(widget(list))) {
         const QSignalBlocker quiet(items);
-        items->insertItem(index, DecodeWindowText(text));
+        items->entries().insert(index, DecodeWindowText(text));
     }
 }
 
 void QtControlBackend::setListEntries(HWND list, const std::vector<std::string>& entries) {
-    if (auto* items = As<QListWidget>(widget(list))) {
+    if (auto* items = As<QtListBox>(widget(list))) {
         QStringList texts;
         texts.reserve(static_cast<qsizetype>(entries.size()));
         // ASCII reads the same in every encoding a text may be shown in, without a decoder.
@@ -143,21 +144,14 @@ void QtControlBackend::setListEntries(HWND list, const std::vector<std::string>&
             texts.append(IsAscii(entry) ? QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()))
                                         : DecodeWindowText(entry));
         const QSignalBlocker quiet(items);
-        items->clear();
-        items->addItems(texts);  // one insertion of all rows
+        items->entries().assign(std::move(texts));  // one reset for all rows
     }
 }
 
 void QtControlBackend::setListSelection(HWND list, int index) {
-    if (auto* items = As<QListWidget>(widget(list))) {
+    if (auto* items = As<QtListBox>(widget(list))) {
         const QSignalBlocker quiet(items);
-        if (index < 0) {
-            items->clearSelection();
-            items->setCurrentRow(-1);
-        } else {
-            items->setCurrentRow(index);
-            items->scrollToItem(items->item(index));
-        }
+        items->selectRow(index);
     }
 }
 

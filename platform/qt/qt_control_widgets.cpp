@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/dialogs/dialog_input.h"
+#include "platform/qt/qt_control_list.h"
 #include "platform/qt/qt_control_text.h"
 #include "platform/qt/qt_window_text.h"
 
@@ -36,19 +37,22 @@ QWidget* CreateStatic(const ControlSpec& controlSpec, QWidget* panel) {
 }
 
 QWidget* CreateListBox(HWND control, const ControlSpec& controlSpec, QWidget* panel) {
-    auto* list = new QListWidget(panel);
+    auto* list = new QtListBox(panel);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setVerticalScrollBarPolicy(controlSpec.scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);  // long listings lay out at once
     if (!controlSpec.border) list->setFrameShape(QFrame::NoFrame);
     // The selection, not the current row: a list that takes the focus makes a row current unselected.
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [control, list] {
-        const QList<QListWidgetItem*> selected = list->selectedItems();
-        if (!selected.isEmpty()) ReportListClick(control, list->row(selected.front()));
+    // The selection model is the list's own: the program's changes, made with the list's signals
+    // blocked, report nothing here either.
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list, [control, list] {
+        const int row = list->selectedRow();
+        if (row >= 0 && !list->signalsBlocked()) ReportListClick(control, row);
     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [control, list](QListWidgetItem* item) { ReportListDoubleClick(control, list->row(item)); });
+    QObject::connect(list, &QAbstractItemView::doubleClicked, list,
+                     [control](const QModelIndex& index) { ReportListDoubleClick(control, index.row()); });
     return list;
 }
 

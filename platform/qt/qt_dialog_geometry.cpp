@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_dialog_geometry.h"
 
-#include <QListWidget>
-
 #include "platform/qt/qt_control_backend.h"
+#include "platform/qt/qt_control_list.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/user/user.h"
 
@@ -26,9 +25,9 @@ std::optional<DeviceRect> ControlRectInDialog(HWND control) {
 }
 
 std::optional<DeviceRect> ListEntryRectInDialog(HWND list, int index) {
-    const auto* widget = qobject_cast<const QListWidget*>(ControlWidgetOf(list));
+    auto* widget = qobject_cast<QtListBox*>(ControlWidgetOf(list));
     if (widget == nullptr || index < 0 || index >= widget->count()) return std::nullopt;
-    return InDialog(widget->viewport(), widget->visualItemRect(widget->item(index)), list);
+    return InDialog(widget->viewport(), widget->visualRect(widget->entries().index(index)), list);
 }
 
 }  // namespace platform::qt

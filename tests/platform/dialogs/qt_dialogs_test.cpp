@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +23,7 @@
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_control_backend.h"
+#include "platform/qt/qt_control_list.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/qt/qt_window_frame.h"
 #include "platform/qt/qt_window_text.h"
@@ -115,7 +115,7 @@ TEST_F(QtDialogTest, ATemplatesControlsAreNativeWidgetsAtTheConvertedPositions) 
     auto* label = Control<QLabel>(dialog, kTextId);
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
-    ASSERT_NE(Control<QListWidget>(dialog, kListId), nullptr);
+    ASSERT_NE(Control<platform::qt::QtListBox>(dialog, kListId), nullptr);
     auto* line = Control<QFrame>(dialog, kLineId);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->frameShape(), QFrame::HLine);
@@ -187,19 +187,19 @@ TEST_F(QtDialogTest, ListClicksAndDoubleClicksNotify) {
     const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
     const HWND listHandle = GetDlgItem(dialog, kListId);
     for (const char* entry : {"[b]", "[a]"}) SendMessage(listHandle, LB_ADDSTRING, 0, entry);
-    auto* list = Control<QListWidget>(dialog, kListId);
+    auto* list = Control<platform::qt::QtListBox>(dialog, kListId);
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("[a]"));
-    Click(list->viewport(), list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(list->entries().index(0).data().toString(), QStringLiteral("[a]"));
+    Click(list->viewport(), list->visualRect(list->entries().index(1)).center());
     Pump(dialog);
     EXPECT_EQ(SendMessage(listHandle, LB_GETCURSEL, 0, 0L), 1);
-    emit list->itemDoubleClicked(list->item(1));
+    emit list->doubleClicked(list->entries().index(1));
     Pump(dialog);
     ASSERT_EQ(Commands().size(), 2u);
     EXPECT_EQ(Commands()[0].code, LBN_SELCHANGE);
     EXPECT_EQ(Commands()[1].code, LBN_DBLCLK);
     SendMessage(listHandle, LB_SETCURSEL, static_cast<WPARAM>(-1), 0L);
-    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->selectedRow(), -1);
     Pump(dialog);
     EXPECT_EQ(Commands().size(), 2u);  // the program's own change reports nothing back
     DestroyWindow(dialog);
@@ -328,11 +328,11 @@ TEST_F(QtDialogTest, ANewListingReplacesTheShownEntriesInOrderUnselected) {
     ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY | DDL_DRIVES));
     SendMessage(listHandle, LB_SETCURSEL, 1, 0L);
     ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_READWRITE));
-    auto* list = Control<QListWidget>(dialog, kListId);
+    auto* list = Control<platform::qt::QtListBox>(dialog, kListId);
     QStringList shown;
-    for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+    for (int row = 0; row < list->count(); ++row) shown << list->entries().index(row).data().toString();
     EXPECT_EQ(shown, (QStringList{"A.DAT", "b.DAT", "c.DAT"}));
-    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->selectedRow(), -1);
     EXPECT_EQ(SendMessage(listHandle, LB_GETCURSEL, 0, 0L), LB_ERR);
     DestroyWindow(dialog);
 }
@@ -349,10 +349,10 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
     const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
     char pathSpec[32] = "*.DAT";
     ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY));
-    auto* list = Control<QListWidget>(dialog, kListId);
+    auto* list = Control<platform::qt::QtListBox>(dialog, kListId);
     auto* field = Control<QLineEdit>(dialog, kEditId);
     QStringList entries;
-    for (int row = 0; row < list->count(); ++row) entries << list->item(row)->text();
+    for (int row = 0; row < list->count(); ++row) entries << list->entries().index(row).data().toString();
     EXPECT_TRUE(entries.contains(QString::fromUtf8("[M\u00fcller Stammbaum]"))) << entries.join(' ').toStdString();
     EXPECT_TRUE(entries.contains(QString::fromUtf8("[M\u00fcller]"))) << entries.join(' ').toStdString();
 
