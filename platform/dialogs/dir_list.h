@@ -8,6 +8,7 @@
 // drive forms "-/-:" and "-~-:", so that appending a file pattern forms a listing pattern again.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ ListingSpec SplitListingSpec(std::string_view pathSpec);
 // '*' and '?' wildcards, without regard to ASCII letter case; "*.*" matches every name.
 bool MatchesFilePattern(std::string_view name, std::string_view pattern);
 
-enum class EntryKind { File, Directory, Other };
+enum class EntryKind : uint8_t { File, Directory, Other };
 
 // What a directory entry of the given type (a dirent's d_type) lists as. The directory read gives
 // most entries' types; only links (which list as what they point to) and entries of file systems

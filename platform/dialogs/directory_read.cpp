@@ -13,7 +13,7 @@ DirectoryRead::DirectoryRead(const std::string& directory) : dir_(opendir(direct
     while (const dirent* item = readdir(dir_.get())) {
         const std::string_view name = item->d_name;
         if (name.empty() || name[0] == '.') continue;
-        entries_.push_back(Entry{names_.size(), name.size(), item->d_type});
+        entries_.push_back(Entry{names_.size(), static_cast<uint16_t>(name.size()), item->d_type});
         names_.append(name).push_back('\0');
     }
 }

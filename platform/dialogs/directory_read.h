@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +34,8 @@ private:
         void operator()(DIR* dir) const { closedir(dir); }
     };
     struct Entry {
-        size_t offset = 0;  // of the name in names_, which ends with a NUL
-        size_t length = 0;
+        size_t offset = 0;    // of the name in names_, which ends with a NUL
+        uint16_t length = 0;  // a name has at most NAME_MAX (255) bytes
         unsigned char type = DT_UNKNOWN;
         bool known = false;  // kind is worked out
         EntryKind kind = EntryKind::Other;
