@@ -11,7 +11,12 @@
 
 stop_display_session() {
   [ -n "${viewer_pid:-}" ] && kill "$viewer_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # The display is gone before the script ends: a display started next never meets this one's
+  # socket and lock being taken away.
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 
