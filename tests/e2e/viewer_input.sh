@@ -4,6 +4,9 @@
 #
 # find_window NAME    prints the id of the shown window named exactly NAME once it comes; empty
 #                     when it does not come within 10 s
+# find_focused_window NAME
+#                     the same, once that window also has the keyboard focus: keys typed next reach
+#                     it, not the window below
 # window_gone NAME    succeeds once no shown window is named exactly NAME; fails after 10 s
 # open_menu X         opens the menu bar's popup whose title is X pixels right of the frame's left
 #                     edge and succeeds once it shows (one more window on the display), so that a
@@ -23,6 +26,18 @@ find_window() {
     sleep 0.05
   done
   echo "$found"
+}
+
+find_focused_window() {
+  local found
+  found=$(find_window "$1")
+  [ -n "$found" ] || return 0
+  for _ in $(seq 200); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$found" ] && break
+    sleep 0.05
+  done
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$found" ] && echo "$found"
+  return 0
 }
 
 window_gone() {
@@ -61,7 +76,7 @@ exit_by_menu() {
 open_sample() {
   open_menu 25 || fail "the Project menu did not open"
   xdotool key o
-  [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "the Open dialog did not show"
+  [ -n "$(find_focused_window "Select a directory containing a PAF database")" ] || fail "the Open dialog did not show"
   xdotool key Return
   [ -n "$(find_window "Kinlook - \\[$sample\\]")" ] || fail "the sample database did not open"
 }

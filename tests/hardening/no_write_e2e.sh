@@ -75,7 +75,7 @@ session() {
   signature=$(chart_signature)
   open_menu 25 || fail "$name: the Project menu did not open"
   xdotool key o
-  [ -n "$(find_window "Select a directory containing a PAF database")" ] || fail "$name: no Open dialog"
+  [ -n "$(find_focused_window "Select a directory containing a PAF database")" ] || fail "$name: no Open dialog"
   xdotool key Return
   [ -n "$(find_window "Kinlook - \\[$db\\]")" ] || fail "$name: the database did not open"
   chart_changes_from "$signature" || fail "$name: the chart shows nothing of the database"
@@ -87,7 +87,7 @@ session() {
   signature=$(chart_signature)
   open_menu 80 || fail "$name: the GoTo menu did not open"
   xdotool key r
-  [ -n "$(find_window "Goto RIN:")" ] || fail "$name: no Go-to-RIN dialog"
+  [ -n "$(find_focused_window "Goto RIN:")" ] || fail "$name: no Go-to-RIN dialog"
   xdotool type --delay 50 23
   xdotool key Return
   chart_changes_from "$signature" || fail "$name: Go to RIN 23 changed nothing"
