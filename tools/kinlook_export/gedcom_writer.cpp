@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "data/database_links.h"
 #include "data/database_pass.h"
 #include "data/paf_layout.h"
 #include "data/whole_records.h"
-#include "tools/kinlook_export/database_links.h"
 #include "tools/kinlook_export/gedcom_text.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/kinlook_export/database_links.h"
+#include "data/database_links.h"
 
 #include "data/field_read.h"
 #include "data/paf_layout.h"
