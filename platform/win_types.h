@@ -51,6 +51,11 @@ struct POINT {
     int16_t y;
 };
 
+struct SIZE {
+    int16_t cx;
+    int16_t cy;
+};
+
 struct RECT {
     int16_t left;
     int16_t top;
@@ -253,6 +258,7 @@ constexpr UINT ETO_OPAQUE = 2;
 constexpr UINT ETO_CLIPPED = 4;
 constexpr int16_t MM_TEXT = 1;
 constexpr int16_t MM_LOMETRIC = 2;
+constexpr int16_t MM_ISOTROPIC = 7;
 constexpr int16_t HORZRES = 8;
 constexpr int16_t VERTRES = 10;
 constexpr int16_t LOGPIXELSX = 88;

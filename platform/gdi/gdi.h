@@ -31,6 +31,9 @@ COLORREF SetBkColor(HDC hdc, COLORREF color);
 int16_t SetBkMode(HDC hdc, int16_t mode);
 int16_t SetMapMode(HDC hdc, int16_t mode);
 DWORD SetViewportOrg(HDC hdc, int16_t x, int16_t y);
+// MM_ISOTROPIC only: the previous extent, packed as a point; 0 in other modes.
+DWORD SetWindowExt(HDC hdc, int16_t x, int16_t y);
+DWORD SetViewportExt(HDC hdc, int16_t x, int16_t y);
 int16_t GetDeviceCaps(HDC hdc, int16_t index);
 
 // Printer contexts.
