@@ -40,3 +40,6 @@ int16_t GetDeviceCaps(HDC hdc, int16_t index);
 HDC CreateDC(const char* driver, const char* device, const char* port, const void* initData);
 BOOL DeleteDC(HDC hdc);
 int16_t Escape(HDC hdc, int16_t escape, int16_t inCount, const void* inData, void* outData);
+// Why the last search for a printer or the last print job failed (PE_NONE, PE_NOPRINTER, PE_NOANSWER,
+// PE_PASSWORD, PE_REFUSED); PE_NONE when the printing system cannot tell.
+int16_t GetPrintError();

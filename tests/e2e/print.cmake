@@ -6,6 +6,8 @@ add_executable(print_device_caps ${CMAKE_CURRENT_LIST_DIR}/print_device_caps.cpp
 target_link_libraries(print_device_caps PRIVATE kinlook_program kinlook_platform_qt)
 add_executable(print_abort_check ${CMAKE_CURRENT_LIST_DIR}/print_abort_check.cpp)
 target_link_libraries(print_abort_check PRIVATE kinlook_program kinlook_platform_qt)
+add_executable(print_failure_check ${CMAKE_CURRENT_LIST_DIR}/qt_print_failure_check.cpp)
+target_link_libraries(print_failure_check PRIVATE kinlook_program kinlook_platform_qt)
 add_executable(print_service_proxy ${CMAKE_CURRENT_LIST_DIR}/print_service_proxy.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(print_service_proxy PRIVATE Threads::Threads)
