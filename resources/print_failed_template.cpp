@@ -22,7 +22,7 @@ const DIALOG_ITEM SaveFailedItems[] = {
 };
 }  // namespace
 
-const DIALOG_RESOURCE PrintFailedDialogResource{"PRINTFAILED", "bordlg", "Kinlook", 0x80C80080, 40, 50,
+const DIALOG_RESOURCE PrintFailedDialogResource{"PRINTFAILED", "bordlg", "Kinlook",       0x80C80080, 40, 50,
                                                 240,           80,       PrintFailedItems};
-const DIALOG_RESOURCE SaveFailedDialogResource{"SAVEFAILED", "bordlg", "Kinlook", 0x80C80080, 40, 50,
-                                               240,          76,       SaveFailedItems};
+const DIALOG_RESOURCE SaveFailedDialogResource{"SAVEFAILED", "bordlg", "Kinlook", 0x80C80080,     40,
+                                               50,           240,      76,        SaveFailedItems};

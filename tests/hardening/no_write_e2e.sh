@@ -97,7 +97,11 @@ session() {
   chart_changes_from "$signature" || fail "$name: six generations changed nothing"
   open_menu 130 || fail "$name: the Print menu did not open"
   xdotool key p
-  sleep 0.5
+  # Without a printer a box says so; Escape answers it.
+  if [ -n "$(find_focused_window Kinlook)" ]; then
+    xdotool key Escape
+    window_gone Kinlook || fail "$name: the box of the failed print job stayed"
+  fi
   exit_by_menu || fail "$name: Project, Exit did not end the viewer with status 0"
 
   after=$(snapshot)
