@@ -3,6 +3,7 @@
 #include "tools/kinlook_export/toolkit.h"
 
 bool InstallToolkitDrawing() { return false; }
+bool ToolkitBuilt() { return false; }
 
 std::vector<uint8_t> WindowImagePng(HWND) { return {}; }
 

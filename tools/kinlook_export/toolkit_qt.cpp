@@ -19,6 +19,8 @@ bool HasDisplay() {
 
 }  // namespace
 
+bool ToolkitBuilt() { return true; }
+
 bool InstallToolkitDrawing() {
     // The tool needs no screen; without one Qt would refuse to start.
     if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
