@@ -28,7 +28,8 @@ li { overflow-wrap: anywhere; }
 .facts dt { grid-column: 1; font-weight: bold; }
 .facts dd { grid-column: 2; margin: 0; overflow-wrap: anywhere; }
 .chart { overflow-x: auto; }
-.chart svg { display: block; width: 100%; height: auto; max-width: 1024px; border: 1px solid #ddd; }
+/* Narrower than this the chart's texts would be too small to read: it scrolls instead. */
+.chart svg { display: block; width: 100%; min-width: 40rem; height: auto; max-width: 1024px; border: 1px solid #ddd; }
 .chart svg a:hover rect, .chart svg a:focus rect { fill: rgba(217, 118, 0, 0.15); }
 .chart svg a:focus { outline: none; }
 .chart svg a:focus rect { stroke: #d97600; stroke-width: 3px; }
@@ -41,12 +42,19 @@ li { overflow-wrap: anywhere; }
 #persons ul { list-style: none; padding: 0; columns: 20rem; }
 #persons li { break-inside: avoid; padding: 0.1rem 0; }
 [hidden] { display: none !important; }
+@media (max-width: 30rem) {
+  body { padding: 0 0.5rem 0.5rem; }
+  h1 { font-size: 1.35rem; }
+  .facts { grid-template-columns: 1fr; }
+  .facts dt, .facts dd { grid-column: 1; }
+  .facts dd { margin-left: 1rem; }
+}
 @media print {
   header nav, .search, .chart svg a rect { display: none; }
   body { max-width: none; padding: 0; font-size: 10pt; color: #000; }
   a, a:visited { color: #000; text-decoration: none; }
   .chart { overflow: visible; }
-  .chart svg { border: none; break-inside: avoid; }
+  .chart svg { border: none; break-inside: avoid; min-width: 0; }
   #persons ul { columns: 2; }
   h2, h3 { break-after: avoid; }
 }
