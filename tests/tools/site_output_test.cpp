@@ -258,6 +258,26 @@ TEST_F(SiteTest, TheOptionsOfTheSite) {
     EXPECT_NE(Export("--help").out.find("--site FOLDER"), std::string::npos);
 }
 
+// On a terminal a run longer than a second shows how far it is; elsewhere it says nothing.
+TEST_F(SiteTest, AProgressLineOnATerminalOnly) {
+    fixture::WriteDatabase(fixture::FullPedigree(20000), database_);
+    const fs::path typescript = dir_.pathOf("typescript");
+    // script gives the run a terminal of its own, and keeps what it showed.
+    const std::string command = "LSAN_OPTIONS=print_suppressions=0:suppressions=" KINLOOK_EXPORT_LSAN_SUPPRESSIONS
+                                " " KINLOOK_EXPORT " " +
+                                Quoted(database_) + " --site " + Quoted(dir_.pathOf("site"));
+    ASSERT_EQ(
+        std::system(("script -qec " + Quoted(command) + " " + Quoted(typescript) + " </dev/null >/dev/null").c_str()),
+        0);
+    const std::string shown = Text(typescript);
+    EXPECT_NE(shown.find("\rwritten "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\rwritten 20,000 of 20,000 pages\r\n"), std::string::npos) << shown;
+    fs::remove_all(dir_.pathOf("site"));
+    const ExportRun quiet = Site(dir_.pathOf("site"));
+    ASSERT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err.find("written"), std::string::npos) << quiet.err;
+}
+
 // A signal that ends the run while the pages are written removes the new folder; an earlier site stays.
 TEST_F(SiteTest, AnInterruptedRunLeavesTheEarlierSite) {
     const fs::path site = dir_.pathOf("site");

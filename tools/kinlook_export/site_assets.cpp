@@ -29,7 +29,7 @@ li { overflow-wrap: anywhere; }
 .facts dd { grid-column: 2; margin: 0; overflow-wrap: anywhere; }
 .chart { overflow-x: auto; }
 /* Narrower than this the chart's texts would be too small to read: it scrolls instead. */
-.chart svg { display: block; width: 100%; min-width: 40rem; height: auto; max-width: 1024px; border: 1px solid #ddd; }
+.chart svg { display: block; box-sizing: border-box; width: 100%; min-width: 40rem; height: auto; max-width: 1024px; border: 1px solid #ddd; }
 .chart svg a:hover rect, .chart svg a:focus rect { fill: rgba(217, 118, 0, 0.15); }
 .chart svg a:focus { outline: none; }
 .chart svg a:focus rect { stroke: #d97600; stroke-width: 3px; }
