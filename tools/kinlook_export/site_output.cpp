@@ -176,6 +176,7 @@ std::string WriteSiteOutput(const ExportOptions& options) {
 
     // The toolkit starts in the painters only: this process forks them and must hold no thread.
     if (!ToolkitBuilt()) return kNoToolkitError;
+    PrepareToolkit();
     StopSignals signals;
     if (const int error = WriteSiteFiles(folder, people); error != 0) return CannotWrite(options, error);
 
@@ -197,6 +198,7 @@ std::string WriteSiteOutput(const ExportOptions& options) {
     else if (result != 0) error = CannotWrite(options, result);
     if (stopSignal != 0) {
         folder.Abandon();
+        EndToolkit();
         signals.EndBy(stopSignal);
     }
     if (!error.empty()) {
@@ -205,6 +207,9 @@ std::string WriteSiteOutput(const ExportOptions& options) {
     }
     error = folder.Commit();
     // A signal during the swap waited for it: the site is whole, and the signal still ends the run.
-    if (stopSignal != 0) signals.EndBy(stopSignal);
+    if (stopSignal != 0) {
+        EndToolkit();
+        signals.EndBy(stopSignal);
+    }
     return error;
 }

@@ -4,6 +4,9 @@
 
 bool InstallToolkitDrawing() { return false; }
 bool ToolkitBuilt() { return false; }
+void PrepareToolkit() {}
+
+void EndToolkit() {}
 
 std::vector<uint8_t> WindowImagePng(HWND) { return {}; }
 

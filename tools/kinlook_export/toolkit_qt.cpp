@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/drawing_backend.h"
+#include "platform/qt/qt_application_environment.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "platform/qt/qt_png.h"
 #include "platform/qt/qt_svg.h"
@@ -21,12 +22,16 @@ bool HasDisplay() {
 
 bool ToolkitBuilt() { return true; }
 
+void PrepareToolkit() { platform::qt::PrepareQtEnvironment(); }
+
 bool InstallToolkitDrawing() {
     // The tool needs no screen; without one Qt would refuse to start.
     if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     platform::SetDrawingBackend(MakeQtDrawingBackend());
     return true;
 }
+
+void EndToolkit() { platform::qt::RemovePrivateRuntimeDirectory(); }
 
 std::vector<uint8_t> WindowImagePng(HWND hwnd) {
     const platform::Surface* surface = platform::WindowSurface(hwnd);
