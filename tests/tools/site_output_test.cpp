@@ -106,18 +106,25 @@ TEST_F(SiteTest, TheIndexListsEveryoneSortedAndGroupedByTheSurnamesFirstLetter) 
     const fs::path site = dir_.pathOf("site");
     ASSERT_EQ(Site(site).status, 0);
     const std::string index = Text(site / "index.html");
-    // Sorted by surname, given names, birth year; a person without a surname last.
+    // In the order of every list of people: surname, given names, birth year (names compared without
+    // case and accents); persons without a surname first.
     const std::vector<std::string> entries = {
+        "<h2 id=\"hg1\">(no surname)</h2>",
+        "p/10.html\">(no name) (b. 1900)",
+        "p/9.html\">Nameless (b. 1975)",
+        "<h2 id=\"hg2\">#</h2>",
         "p/3.html\">&lt;B&gt;&amp;&quot;&#39;X, &lt;/script&gt;    z (b. 1915)",
+        "<h2 id=\"hg3\">B</h2>",
         "p/5.html\">BAUER, Hans (b. 1938 \xE2\x80\x93 d. 1970)",
-        "p/8.html\">M\xC3\xBCLLER, J\xC3\xBCrgen (b. 1963)",
+        "<h2 id=\"hg4\">M</h2>",
+        "p/8.html\">M\xC3\x9CLLER, J\xC3\xBCrgen (b. 1963)",
+        "<h2 id=\"hg5\">Q</h2>",
         "p/1.html\">QUELLENBROCKART, Anna Maria Luise (b. 1942 \xE2\x80\x93 d. 2001)",
         "p/2.html\">QUELLENBROCKART, Karl (b. 1910)",
         "p/4.html\">QUELLENBROCKART, Otto (b. 1945)",
         "p/7.html\">QUELLENBROCKART, Wilhelm (b. 1880)",
+        "<h2 id=\"hg6\">Z</h2>",
         "p/6.html\">ZELLER, Paul</a>",
-        "p/10.html\">(no name) (b. 1900)",
-        "p/9.html\">Nameless (b. 1975)",
     };
     size_t at = index.find("<div id=\"persons\">");
     ASSERT_NE(at, std::string::npos);
@@ -127,8 +134,8 @@ TEST_F(SiteTest, TheIndexListsEveryoneSortedAndGroupedByTheSurnamesFirstLetter) 
         at = next;
     }
     // The letter bar, a group per first letter, the primary person at the top.
-    for (const char* part : {"<a href=\"#g66\">B</a>", "<section id=\"g66\" aria-labelledby=\"hg66\">",
-                             "<h2 id=\"hg66\">B</h2>", "<a href=\"#g81\">Q</a>", "<a href=\"#g0\">(no surname)</a>",
+    for (const char* part : {"<a href=\"#g1\">(no surname)</a>", "<a href=\"#g3\">B</a>", "<a href=\"#g5\">Q</a>",
+                             "<section id=\"g3\" aria-labelledby=\"hg3\">",
                              "<p class=\"primary\">Primary person: <a href=\"p/1.html\">Anna Maria Luise "
                              "QUELLENBROCKART</a>",
                              "<script src=\"search.js\" defer></script>", "<div id=\"search\" class=\"search\""})

@@ -55,7 +55,7 @@ std::string SiteChartSvg(uint16_t root, int16_t generations, const std::vector<S
     for (int16_t j = 2; j <= iMaxShownTafel; j++) {
         const uint16_t rin = TafelIndividual[j].RIN;
         // Only a person of the database has a page.
-        if (rin == 0 || rin >= persons.size() || persons[rin].name.empty()) continue;
+        if (rin == 0 || rin >= persons.size() || !persons[rin].present) continue;
         AppendSlotLink(chart, rectHitArea[j], rin, persons[rin].name);
     }
     chart += end;

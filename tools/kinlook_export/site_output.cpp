@@ -109,26 +109,24 @@ unsigned PainterCount(size_t pages) {
 // The persons in the order their charts are painted: each after a parent, depth first down the
 // families, so that one painter's next charts show mostly persons whose texts it has just measured.
 std::vector<uint16_t> PaintOrder(const SitePeople& people) {
-    const DatabaseLinks& links = *people.links;
     std::vector<uint16_t> order;
     order.reserve(people.order.size());
     std::vector<bool> seen(people.persons.size(), false);
     std::vector<uint16_t> stack;
     for (uint32_t r = 1; r < people.persons.size(); r++) {
-        if (!links.IsPerson(static_cast<uint16_t>(r)) || seen[r]) continue;
+        if (!people.persons[r].present || seen[r]) continue;
         stack.push_back(static_cast<uint16_t>(r));
         seen[r] = true;
         while (!stack.empty()) {
             const uint16_t rin = stack.back();
             stack.pop_back();
             order.push_back(rin);
-            links.ForEachMarriage(rin, [&](uint16_t mrin) {
-                links.ForEachChild(mrin, [&](uint16_t child) {
-                    if (seen[child]) return;
+            for (const FAMILY_MARRIAGE& marriage : people.persons[rin].family.Marriages)
+                for (uint16_t child : marriage.Children) {
+                    if (seen[child] || !people.persons[child].present) continue;
                     seen[child] = true;
                     stack.push_back(child);
-                });
-            });
+                }
         }
     }
     return order;

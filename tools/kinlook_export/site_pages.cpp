@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/kinlook_export/site_pages.h"
 
-#include "tools/kinlook_export/gedcom_text.h"
 #include "tools/kinlook_export/site_html.h"
 
 namespace {
@@ -30,6 +29,11 @@ void AppendFoot(std::string& html) { html += "<footer><p>Written by kinlook-expo
 // A link to the person's page from another person's page, with the years of life after it.
 void AppendPersonLink(std::string& html, const SitePeople& people, uint16_t rin, std::string_view folder) {
     const SitePerson& p = people.persons[rin];
+    // The links hold only references to persons; anything else would lead to no page.
+    if (!p.present) {
+        html += kNotRecorded;
+        return;
+    }
     html += "<a href=\"";
     html += folder;
     html += std::to_string(rin) + ".html\">";
@@ -97,55 +101,47 @@ void AppendFacts(std::string& html, const SitePerson& p, uint16_t rin) {
     html += "</dl>\n</section>\n";
 }
 
-void AppendChildren(std::string& html, const SitePeople& people, uint16_t mrin, uint16_t except, const char* title) {
-    std::string items;
-    people.links->ForEachChild(mrin, [&](uint16_t child) {
-        if (child == except) return;
-        items += "<li>";
-        AppendPersonLink(items, people, child, "");
-        items += "</li>\n";
-    });
-    if (items.empty()) return;
+void AppendPersonList(std::string& html, const SitePeople& people, const std::vector<uint16_t>& rins,
+                      const char* title) {
+    if (rins.empty()) return;
     html += title;
-    html += "<ul>\n" + items + "</ul>\n";
+    html += "<ul>\n";
+    for (uint16_t rin : rins) {
+        html += "<li>";
+        AppendPersonLink(html, people, rin, "");
+        html += "</li>\n";
+    }
+    html += "</ul>\n";
 }
 
-void AppendFamily(std::string& html, const SitePeople& people, uint16_t rin) {
-    const DatabaseLinks& links = *people.links;
+void AppendFamily(std::string& html, const SitePeople& people, const SitePerson& p) {
+    const PERSON_FAMILY& family = p.family;
     html += "<section aria-labelledby=\"family\">\n<h2 id=\"family\">Family</h2>\n<h3>Parents</h3>\n";
-    const uint16_t parents = links.Parents(rin);
-    if (parents == 0) {
+    if (family.ParentsMRIN == 0) {
         html += "<p>Parents: not recorded</p>\n";
     } else {
         html += "<ul>\n";
-        AppendRelative(html, people, "Father", links.Husband(parents));
-        AppendRelative(html, people, "Mother", links.Wife(parents));
+        AppendRelative(html, people, "Father", family.Father);
+        AppendRelative(html, people, "Mother", family.Mother);
         html += "</ul>\n";
     }
-    links.ForEachMarriage(rin, [&](uint16_t mrin) {
-        const uint16_t spouse = links.Husband(mrin) == rin ? links.Wife(mrin) : links.Husband(mrin);
+    for (size_t k = 0; k < family.Marriages.size(); k++) {
+        const FAMILY_MARRIAGE& marriage = family.Marriages[k];
         html += "<h3>Marriage";
-        if (spouse != 0) {
+        if (marriage.Spouse != 0) {
             html += " with ";
-            AppendEscaped(html, people.persons[spouse].name);
+            AppendEscaped(html, people.persons[marriage.Spouse].name);
         }
         html += "</h3>\n<ul>\n";
-        AppendRelative(html, people, "Spouse", spouse);
-        const SiteEvent& m = people.marriages[mrin].marriage;
+        AppendRelative(html, people, "Spouse", marriage.Spouse);
+        const SiteEvent& m = p.marriages[k];
         if (!m.date.empty()) html += "<li>Date: " + Escaped(m.date) + "</li>\n";
         if (!m.place.empty()) html += "<li>Place: " + Escaped(m.place) + "</li>\n";
         html += "</ul>\n";
-        AppendChildren(html, people, mrin, 0, "<h4>Children</h4>\n");
-    });
-    if (parents != 0) AppendChildren(html, people, parents, rin, "<h3>Siblings</h3>\n");
+        AppendPersonList(html, people, marriage.Children, "<h4>Children</h4>\n");
+    }
+    AppendPersonList(html, people, family.Siblings, "<h3>Siblings</h3>\n");
     html += "</section>\n";
-}
-
-// The group of an index entry: the first character of the surname, each its own.
-int Group(const SitePerson& p) { return p.sortSurname.empty() ? 0 : static_cast<unsigned char>(p.sortSurname[0]); }
-
-std::string GroupTitle(const SitePerson& p) {
-    return p.sortSurname.empty() ? std::string("(no surname)") : Utf8Text(p.sortSurname.substr(0, 1));
 }
 
 }  // namespace
@@ -164,7 +160,7 @@ std::string PersonPage(const SitePeople& people, uint16_t rin, std::string_view 
     html += "<section aria-labelledby=\"pedigree\">\n<h2 id=\"pedigree\">Pedigree</h2>\n<div class=\"chart\">\n";
     html += chart;
     html += "</div>\n</section>\n";
-    AppendFamily(html, people, rin);
+    AppendFamily(html, people, p);
     html += "</main>\n";
     AppendFoot(html);
     return html;
@@ -173,14 +169,15 @@ std::string PersonPage(const SitePeople& people, uint16_t rin, std::string_view 
 std::string IndexPage(const SitePeople& people) {
     std::string bar;
     std::string groups;
-    int group = -1;
+    const std::string* group = nullptr;
+    int groupCount = 0;
     for (uint16_t rin : people.order) {
         const SitePerson& p = people.persons[rin];
-        if (Group(p) != group) {
-            if (group != -1) groups += "</ul>\n</section>\n";
-            group = Group(p);
-            const std::string id = "g" + std::to_string(group);
-            const std::string title = Escaped(GroupTitle(p));
+        if (group == nullptr || p.group != *group) {
+            if (group != nullptr) groups += "</ul>\n</section>\n";
+            group = &p.group;
+            const std::string id = "g" + std::to_string(++groupCount);
+            const std::string title = Escaped(p.group);
             bar += "<li><a href=\"#" + id + "\">" + title + "</a></li>\n";
             groups += "<section id=\"" + id + "\" aria-labelledby=\"h" + id + "\">\n<h2 id=\"h" + id + "\">" + title +
                       "</h2>\n<ul>\n";
@@ -189,7 +186,7 @@ std::string IndexPage(const SitePeople& people) {
         AppendEscaped(groups, p.entry);
         groups += "</a></li>\n";
     }
-    if (group != -1) groups += "</ul>\n</section>\n";
+    if (group != nullptr) groups += "</ul>\n</section>\n";
 
     std::string html;
     html.reserve(groups.size() + bar.size() + 4096);
@@ -197,7 +194,7 @@ std::string IndexPage(const SitePeople& people) {
     html += "<header>\n";
     if (!bar.empty()) html += "<nav aria-label=\"Letters\" class=\"letters\">\n<ul>\n" + bar + "</ul>\n</nav>\n";
     html += "</header>\n<main>\n<h1>Index of persons</h1>\n";
-    if (people.persons.size() > 1 && !people.persons[1].name.empty()) {
+    if (people.persons.size() > 1 && people.persons[1].present) {
         html += "<p class=\"primary\">Primary person: ";
         AppendPersonLink(html, people, 1, "p/");
         html += "</p>\n";
