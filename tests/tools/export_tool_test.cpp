@@ -114,7 +114,7 @@ person 4 | given=Muller
     } cases[] = {
         {"muller", "4\t\tMuller\t\t\n2\tMULLER\tAnna\t\t1960\n1\tM\xDCLLER\tHans Tab\\tName\t1900\t\n"},
         {"m\xC3\xBCller hans", "1\tM\xDCLLER\tHans Tab\\tName\t1900\t\n"},  // UTF-8 on the command line
-        {"tab", "1\tM\xDCLLER\tHans Tab\\tName\t1900\t\n"},  // the tab parts the words
+        {"tab", "1\tM\xDCLLER\tHans Tab\\tName\t1900\t\n"},                 // the tab parts the words
         {"nobody", ""},
     };
     for (const auto& c : cases) {
