@@ -265,6 +265,23 @@ TEST_F(SiteTest, TheOptionsOfTheSite) {
     EXPECT_NE(Export("--help").out.find("--site FOLDER"), std::string::npos);
 }
 
+// A page that cannot be written (here: larger than the process may write) fails the run; the new
+// folder goes, and an earlier site stays as it was.
+TEST_F(SiteTest, AFailedWriteLeavesTheEarlierSite) {
+    const fs::path site = dir_.pathOf("site");
+    ASSERT_EQ(Site(site).status, 0);
+    fs::remove(site / "p/10.html");  // so that a new site would differ
+    const std::set<std::string> before = FilesIn(site);
+    // With SIGXFSZ ignored, a write past the limit (16 blocks of 512 bytes, less than a page with its
+    // chart) fails with EFBIG.
+    const ExportRun run = Export(Quoted(database_) + " --site " + Quoted(site),
+                                 "sh -c 'trap \"\" XFSZ; ulimit -f 16; exec \"$0\" \"$@\"'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write \"" + site.string() + "\": File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(dir_.entries(), (std::vector<std::string>{"db", "site"}));
+    EXPECT_EQ(FilesIn(site), before);
+}
+
 // On a terminal a run longer than a second shows how far it is; elsewhere it says nothing.
 TEST_F(SiteTest, AProgressLineOnATerminalOnly) {
     fixture::WriteDatabase(fixture::FullPedigree(20000), database_);

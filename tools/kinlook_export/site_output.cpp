@@ -164,21 +164,25 @@ int WriteSiteFiles(const SiteFolder& folder, const SitePeople& people) {
 }  // namespace
 
 std::string WriteSiteOutput(const ExportOptions& options) {
-    SiteFolder folder;
-    if (std::string error = folder.Open(options.outputFile); !error.empty()) return error;
     if (std::string error = UseDatabaseDirectory(options.directory); !error.empty()) return error;
     if (!GedcomTextReady()) return "cannot convert texts from Windows-1252: the system's iconv has no converter";
+    // The toolkit starts in the painters only: this process forks them and must hold no thread.
+    if (!ToolkitBuilt()) return kNoToolkitError;
+    StopSignals signals;
+    // Named before the pass changes into the database's directory.
+    SiteFolder folder;
+    if (std::string error = folder.Open(options.outputFile); !error.empty()) return error;
     OpenDatabasePass();
     const SitePeople people = ReadSitePeople();
     CloseDatabasePass();
-
-    // The toolkit starts in the painters only: this process forks them and must hold no thread.
-    if (!ToolkitBuilt()) return kNoToolkitError;
     PrepareToolkit();
-    StopSignals signals;
     if (const int error = WriteSiteFiles(folder, people); error != 0) return CannotWrite(options, error);
 
     const std::vector<uint16_t> order = PaintOrder(people);
+    if (stopSignal != 0) {
+        folder.Abandon();
+        signals.EndBy(stopSignal);
+    }
     const unsigned painters = PainterCount(order.size());
     Progress progress(order.size());
     const int result = RunWorkers(
