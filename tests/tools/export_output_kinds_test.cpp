@@ -284,7 +284,7 @@ TEST(ExportStandardOutput, AClosedPipeEndsTheToolQuietly) {
 }
 
 // Started with standard descriptors closed, the tool must not take a database file as one of them
-// and write its output into it.
+// and write its output into it; output meant for a closed standard output is a failure, not lost.
 TEST(ExportStandardOutput, ClosedDescriptorsAtStartNeverBecomeADatabaseFile) {
     TempDir db;
     for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
@@ -297,7 +297,8 @@ TEST(ExportStandardOutput, ClosedDescriptorsAtStartNeverBecomeADatabaseFile) {
             const std::string command = std::string("sh -c 'exec env ") + kLsan + " " KINLOOK_EXPORT " \"$0\" " +
                                         output + " " + closing + "' " + db.path().string();
             const int status = std::system(command.c_str());
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << closing << " " << output;
+            const int expected = output == "--list" ? 1 : 0;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expected) << closing << " " << output;
         }
     }
     int k = 0;
