@@ -79,16 +79,11 @@ bool ChainNamesDatabaseFile(int at, std::string path) {
 }
 
 // The kernel's rule for links in sticky world-writable folders (fs.protected_symlinks), for the one
-// link this code steps over itself: a link to a file not made yet.
+// link this code steps over itself: a link to a file not made yet. Kept even where the system has
+// the rule off: such a link is another user's trap.
 bool MayFollowLink(int folder, const struct stat& link) {
-    char setting = '1';
-    const int fd = open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        if (read(fd, &setting, 1) != 1) setting = '1';
-        close(fd);
-    }
     struct stat directory {};
-    if (setting == '0' || link.st_uid == geteuid()) return true;
+    if (link.st_uid == geteuid()) return true;
     if (fstat(folder, &directory) != 0) return false;
     if ((directory.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
     return directory.st_uid == link.st_uid;
