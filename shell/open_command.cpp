@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/database_index.h"
 #include "data/pedigree_table.h"
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialogs.h"
@@ -17,7 +18,7 @@ namespace {
 const char szTitleFormat[] = "Kinlook - [%s]";
 
 // The new database in the working directory: its title, RIN 1 as root, the GoTo items, every slot
-// read anew.
+// read anew. A window not yet shown paints when it is first shown.
 void ShowOpenedDatabase(HWND hwnd) {
     char szDirectory[kPathBufferSize];
     if (getcwd(szDirectory, sizeof szDirectory) == nullptr) szDirectory[0] = '\0';
@@ -27,9 +28,14 @@ void ShowOpenedDatabase(HWND hwnd) {
     TafelOneRIN = 1;
     EnableMenuItem(GetMenu(hwnd), kCmdGoToPrimary, MF_ENABLED);
     EnableMenuItem(GetMenu(hwnd), kCmdGoToRIN, MF_ENABLED);
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToName, MF_ENABLED);
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToFamily, MF_ENABLED);
+    ForgetDatabaseIndex();
+    StartHistory(hwnd);
     EmptyTafel();
     UPDATETAFEL(TafelOneRIN);
-    Repaint(hwnd);
+    if (IsWindowVisible(hwnd)) Repaint(hwnd);
+    else InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 }  // namespace

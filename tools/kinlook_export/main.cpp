@@ -25,6 +25,7 @@
 #include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
+#include "tools/kinlook_export/find_output.h"
 #include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/page_pdf.h"
@@ -45,6 +46,7 @@ int Fail(const std::string& message, int status) {
 // taking them apart one by one would (a few milliseconds of a chart's run). A leak check still
 // sees everything the run left behind.
 [[noreturn]] void EndFinished() {
+    EndToolkit();
 #ifdef __SANITIZE_ADDRESS__
     __lsan_do_leak_check();
 #endif
@@ -113,6 +115,10 @@ int main(int argc, char** argv) {
 
     if (options.output == ExportOutput::Gedcom) {
         if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
+        EndFinished();
+    }
+    if (options.output == ExportOutput::Find) {
+        if (std::string error = WriteFindOutput(options); !error.empty()) return Fail(error, 1);
         EndFinished();
     }
     RegisterResources(KinlookResources());
