@@ -68,18 +68,8 @@ std::string HoldFile(const std::string& name) {
     return {};
 }
 
-}  // namespace
-
-std::string HoldDatabase(const std::string& given) {
-    gDirectory = DirectoryOfArgument(given.c_str());
-    const int fd = open(gDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return "no such directory: " + Quoted(gDirectory);
-    if (fd < 0) return "cannot read the directory " + Quoted(gDirectory) + ": " + std::strerror(errno);
-    const int changed = fchdir(fd);
-    const int error = errno;
-    close(fd);
-    if (changed != 0) return "cannot search the directory " + Quoted(gDirectory) + ": " + std::strerror(error);
-
+// The three files, each opened as a pass opens it, from within the database's directory.
+std::string HoldFiles() {
     const char* names[] = {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"};
     std::optional<std::string> entries[3];
     for (int k = 0; k < 3; k++) entries[k] = EntryFor(names[k]);
@@ -89,12 +79,37 @@ std::string HoldDatabase(const std::string& given) {
         if (std::string failure = HoldFile(*entry); !failure.empty()) return failure;
     if (!DirectoryHoldsDatabase("."))
         return "no database in " + Quoted(gDirectory) + ": it needs INDIV2.DAT, MARR2.DAT and NAME2.DAT";
-
-    // A directory deeper than a path may name is already the working directory, where a pass finds it.
-    char path[sizeof CurrentDirectory];
-    if (getcwd(path, sizeof path) != nullptr) std::memcpy(CurrentDirectory, path, std::strlen(path) + 1);
-    else std::strcpy(CurrentDirectory, ".");
     return {};
+}
+
+}  // namespace
+
+std::string HoldDatabase(const std::string& given) {
+    gDirectory = DirectoryOfArgument(given.c_str());
+    const int fd = open(gDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return "no such directory: " + Quoted(gDirectory);
+    if (fd < 0) return "cannot read the directory " + Quoted(gDirectory) + ": " + std::strerror(errno);
+    // Looked into from within; the working directory is given back at the end, except for a
+    // directory deeper than a path may name, which passes find only as the working directory.
+    const int before = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int changed = fchdir(fd);
+    const int error = errno;
+    close(fd);
+    if (changed != 0) {
+        if (before >= 0) close(before);
+        return "cannot search the directory " + Quoted(gDirectory) + ": " + std::strerror(error);
+    }
+    std::string failure = HoldFiles();
+    char path[sizeof CurrentDirectory];
+    if (getcwd(path, sizeof path) != nullptr) {
+        std::memcpy(CurrentDirectory, path, std::strlen(path) + 1);
+        if (before >= 0 && fchdir(before) != 0 && failure.empty())
+            failure = "cannot go back to the working directory: " + std::string(std::strerror(errno));
+    } else {
+        std::strcpy(CurrentDirectory, ".");
+    }
+    if (before >= 0) close(before);
+    return failure;
 }
 
 std::string DatabaseReadError() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The database an export reads, held for the whole run: its directory becomes the working directory
-// and CurrentDirectory, and its three files are opened first and stay open, so that each of them
-// that cannot be read is one line before anything is made, and no output ever lands on one of them
-// (database_guard.h).
+// The database an export reads, held for the whole run: its directory becomes CurrentDirectory, as
+// opening it in the viewer makes it, and its three files are opened first and stay open, so that each
+// of them that cannot be read is one line before anything is made, and no output ever lands on one
+// of them (database_guard.h).
 #pragma once
 
 #include <string>

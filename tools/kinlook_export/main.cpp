@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
-// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM.
+// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM or as a
+// web site.
 #include <unistd.h>
 
 #include <csignal>
@@ -29,6 +30,7 @@
 #include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/page_pdf.h"
+#include "tools/kinlook_export/site_output.h"
 #include "tools/kinlook_export/table_fill.h"
 #include "tools/kinlook_export/toolkit.h"
 
@@ -100,9 +102,15 @@ int main(int argc, char** argv) {
     if (options.help) return WriteText(ExportUsage());
     if (options.version) return WriteText("kinlook-export " KINLOOK_VERSION "\n");
 
-    // The output is resolved before the database's directory becomes the working directory, and
-    // refused before anything is read; once the database files are held, also when it is one of them.
+    // The output is resolved and refused before anything is read; once the database files are held,
+    // also when it is one of them.
     RemoveOnSignals();
+    if (options.output == ExportOutput::Site) {
+        if (std::string error = HoldDatabase(options.directory); !error.empty()) return Fail(error, 1);
+        RegisterResources(KinlookResources());
+        if (std::string error = WriteSiteOutput(options); !error.empty()) return Fail(error, 1);
+        EndFinished();
+    }
     options.destination = StandardOutput();
     if (!options.outputFile.empty()) {
         std::string error;
