@@ -2,9 +2,11 @@
 #include "tools/kinlook_export/page_pdf.h"
 
 #include "print/pdf_output.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/toolkit.h"
 
 std::string WritePagePdf(const OutputFile& output) {
     if (!InstallToolkitDrawing()) return kNoToolkitError;
-    return WritePageToOutput(output);
+    // A database that failed to read while the page was made gives no page.
+    return WritePageToOutput(output, DatabaseReadError);
 }
