@@ -28,8 +28,8 @@ class PrivateFolder {
 public:
     PrivateFolder() {
         std::error_code error;
-        std::string pattern = (fs::temp_directory_path(error) / "kinlook-page-XXXXXX").string();
-        if (error) pattern = "/tmp/kinlook-page-XXXXXX";
+        std::string pattern = (fs::temp_directory_path(error) / "kinlook-export-XXXXXX").string();
+        if (error) pattern = "/tmp/kinlook-export-XXXXXX";
         const fs::path parent = fs::path(pattern).parent_path();
         parent_ = open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (parent_ < 0) {
