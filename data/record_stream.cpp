@@ -14,9 +14,9 @@
 #include "platform/kernel/kernel.h"
 
 namespace {
-constexpr uint32_t WINDOW_SIZE = 512;      // the most one field read may ask for
+constexpr uint32_t WINDOW_SIZE = 512;  // the most one field read may ask for
 constexpr uint32_t SCAN_WINDOW_SIZE = 32768;
-}
+}  // namespace
 
 struct RECORD_STREAM {
     HFILE hFile;
