@@ -19,10 +19,8 @@ void CheckGenerations(HWND hwnd, WPARAM chosen) {
 
 void GoToRIN(HWND hwnd) {
     lpfnGotoRINDlgProc = MakeProcInstance(GOTORINDLGPROC, hInst1);
-    if (DialogBox(hInst1, "GOTO_RIN", hwnd, lpfnGotoRINDlgProc) == 1) {
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
-    }
+    // The dialog has stored the chosen RIN in TafelOneRIN.
+    if (DialogBox(hInst1, "GOTO_RIN", hwnd, lpfnGotoRINDlgProc) == 1) ShowRoot(hwnd, TafelOneRIN);
     FreeProcInstance(lpfnGotoRINDlgProc);
 }
 
@@ -48,9 +46,7 @@ LRESULT DoCommand(HWND hwnd, WPARAM wParam) {
         GoToRIN(hwnd);
         break;
     case kCmdGoToPrimary:
-        TafelOneRIN = 1;
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
+        ShowRoot(hwnd, 1);
         break;
     case kCmdPrint:
         return PrintPedigree(hwnd);

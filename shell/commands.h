@@ -24,5 +24,10 @@ void OpenDatabase(HWND hwnd);
 BOOL OpenDatabaseDirectory(HWND hwnd, const char* lpszDirectory);
 // WM_LBUTTONDOWN: an ancestor's name band makes that ancestor the root.
 LRESULT ClickAncestor(HWND hwnd, LPARAM lParam);
+// WM_KEYDOWN: the chart's keys move the focused slot, make its person the root or copy it.
+LRESULT ChartKey(HWND hwnd, WPARAM wParam);
+// Every change of root goes through here: rin becomes the root, the table is filled for it, the
+// focus goes back to the root, and the chart is repainted.
+void ShowRoot(HWND hwnd, uint16_t rin);
 // Invalidates the whole client area and paints it before returning.
 void Repaint(HWND hwnd);

@@ -24,12 +24,10 @@ void ShowOpenedDatabase(HWND hwnd) {
     char szTitle[sizeof szTitleFormat + kPathBufferSize];
     snprintf(szTitle, sizeof szTitle, szTitleFormat, szDirectory);
     SetWindowText(hwnd, szTitle);
-    TafelOneRIN = 1;
     EnableMenuItem(GetMenu(hwnd), kCmdGoToPrimary, MF_ENABLED);
     EnableMenuItem(GetMenu(hwnd), kCmdGoToRIN, MF_ENABLED);
     EmptyTafel();
-    UPDATETAFEL(TafelOneRIN);
-    Repaint(hwnd);
+    ShowRoot(hwnd, 1);
 }
 
 }  // namespace

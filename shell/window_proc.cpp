@@ -42,6 +42,8 @@ LRESULT WINDOWPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam) {
         return ShowMenuHelp(hwnd, wParam, lParam);
     case WM_LBUTTONDOWN:
         return ClickAncestor(hwnd, lParam);
+    case WM_KEYDOWN:
+        return ChartKey(hwnd, wParam);
     default:
         return DefWindowProc(hwnd, messg, wParam, lParam);
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/dialogs/dir_list.h"
+
 namespace platform::qt {
 
 int QtListEntries::rowCount(const QModelIndex& parent) const {
@@ -14,6 +16,12 @@ int QtListEntries::rowCount(const QModelIndex& parent) const {
 QVariant QtListEntries::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= texts_.size()) return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole) return texts_[index.row()];
+    // The listing's own forms of the drives and the parent are ASCII; anything else reads as shown.
+    if (role == Qt::AccessibleTextRole) {
+        const QString& text = texts_[index.row()];
+        const std::string spoken = SpokenEntry(text.toStdString());
+        return QString::fromStdString(spoken);
+    }
     return QVariant();
 }
 

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/pedigree_table.h"
+#include "shell/commands.h"
+#include "shell/view_state.h"
+
+void ShowRoot(HWND hwnd, uint16_t rin) {
+    TafelOneRIN = rin;
+    iFocusTafel = 1;
+    UPDATETAFEL(TafelOneRIN);
+    Repaint(hwnd);
+}
