@@ -33,6 +33,7 @@ test_packages=(
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   dbus-daemon dbus-bin at-spi2-core   # end-to-end test on a private session bus and the accessibility bus
   python3-pyatspi                     # end-to-end test: reading the accessible tree as a screen reader does
+  dbus-x11                            # dbus-launch: the test that runs without a session bus sees that none is launched
   libx11-dev                          # the end-to-end probe: a window manager's close, an outside destroy
   poppler-utils                       # reading PDF pages back in tests
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
@@ -70,8 +71,26 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null ||
+    { echo "scripts/setup.sh: installing ${missing[*]} needs root: run it as root, or install sudo" >&2; exit 1; }
+  sudo=(sudo)
+fi
+# Installing the print service must not change the machine's printing: its packages' scripts do not
+# start the service (a policy-rc.d that refuses every start, in place for the install only, unless
+# the machine has one of its own), and the printer driver's script finds no running service to add
+# its "PDF" queue to (CUPS_SERVER at a socket that nobody holds).
+policy=/usr/sbin/policy-rc.d
+own_policy=no
+if [ ! -e "$policy" ]; then
+  "${sudo[@]}" sh -c "printf '#!/bin/sh\\n# Left by Kinlook scripts/setup.sh while it installs packages.\\nexit 101\\n' >$policy && chmod 755 $policy"
+  own_policy=yes
+  trap '"${sudo[@]}" rm -f "$policy"' EXIT
+fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive CUPS_SERVER=/nonexistent/kinlook-no-print-service.sock \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ "$own_policy" = yes ] && "${sudo[@]}" rm -f "$policy"
+trap - EXIT

@@ -27,7 +27,7 @@ LRESULT ClickAncestor(HWND hwnd, LPARAM lParam);
 // WM_KEYDOWN: the chart's keys move the focused slot, make its person the root or copy it.
 LRESULT ChartKey(HWND hwnd, WPARAM wParam);
 // Every change of root goes through here: rin becomes the root, the table is filled for it, the
-// focus goes back to the root, and the chart is repainted.
+// focus goes back to the root, and the chart is repainted (or painted when the window is first shown).
 void ShowRoot(HWND hwnd, uint16_t rin);
 // Invalidates the whole client area and paints it before returning.
 void Repaint(HWND hwnd);

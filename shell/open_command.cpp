@@ -17,7 +17,7 @@ namespace {
 const char szTitleFormat[] = "Kinlook - [%s]";
 
 // The new database in the working directory: its title, RIN 1 as root, the GoTo items, every slot
-// read anew.
+// read anew. A window not yet shown paints when it is first shown.
 void ShowOpenedDatabase(HWND hwnd) {
     char szDirectory[kPathBufferSize];
     if (getcwd(szDirectory, sizeof szDirectory) == nullptr) szDirectory[0] = '\0';

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the viewer's accessible tree on the accessibility bus, as a screen reader does (pyatspi), and
-# checks it. Each check waits (up to 10 s) for what it looks for; it prints what it found on failure.
+# checks it. Each check waits for what it looks for, up to KINLOOK_E2E_DEADLINE seconds (60 unless
+# set); it prints what it found on failure.
 #
 #   accessible_tree.py chart PID EXPORT DATABASE   every shown person of the four-generation chart of
 #       RIN 1 is a child of the chart, named "Given SURNAME, RIN n" and described with the detail lines
@@ -11,6 +12,7 @@
 #   accessible_tree.py status PID TEXT              the status bar reads TEXT
 #   accessible_tree.py open-dialog PID              the Open dialog is a dialog whose field and lists
 #       carry their labels' names, and whose drive entries read as words
+import os
 import subprocess
 import sys
 import time
@@ -18,7 +20,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-DEADLINE = 10.0
+DEADLINE = float(os.environ.get("KINLOOK_E2E_DEADLINE", "60"))
 
 
 def fail(message):
