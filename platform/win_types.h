@@ -140,6 +140,7 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
+constexpr UINT WM_GETDLGCODE = 0x0087;  // wParam: the key the dialog manager is about to take
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;  // a key pressed with Alt held
@@ -244,6 +245,9 @@ constexpr WPARAM VK_UP = 0x26;
 constexpr WPARAM VK_RIGHT = 0x27;
 constexpr WPARAM VK_DOWN = 0x28;
 constexpr WPARAM VK_DELETE = 0x2E;
+
+// WM_GETDLGCODE: the control takes every key itself, the dialog manager's too.
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
 
 // Clipboard formats.
 constexpr UINT CF_TEXT = 1;

@@ -11,7 +11,10 @@ LRESULT ClickAncestor(HWND hwnd, LPARAM lParam) {
     for (int n = 1; n <= iMaxShownTafel && n < TAFEL_SLOTS; ++n) {
         if (!PtInRect(&rectHitArea[n], pt)) continue;
         // The first slot that holds the point takes the click, also where bands overlap.
-        if (n > 1 && TafelIndividual[n].RIN != 0) ShowRoot(hwnd, TafelIndividual[n].RIN);
+        if (n > 1 && TafelIndividual[n].RIN != 0) {
+            ShowRoot(hwnd, TafelIndividual[n].RIN);
+            NoteRootShown(hwnd);
+        }
         break;
     }
     return 0;

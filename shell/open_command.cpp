@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/database_index.h"
 #include "data/pedigree_table.h"
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialogs.h"
@@ -24,10 +25,15 @@ void ShowOpenedDatabase(HWND hwnd) {
     char szTitle[sizeof szTitleFormat + kPathBufferSize];
     snprintf(szTitle, sizeof szTitle, szTitleFormat, szDirectory);
     SetWindowText(hwnd, szTitle);
+    TafelOneRIN = 1;
     EnableMenuItem(GetMenu(hwnd), kCmdGoToPrimary, MF_ENABLED);
     EnableMenuItem(GetMenu(hwnd), kCmdGoToRIN, MF_ENABLED);
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToName, MF_ENABLED);
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToFamily, MF_ENABLED);
+    ForgetDatabaseIndex();
+    StartHistory(hwnd);
     EmptyTafel();
-    ShowRoot(hwnd, 1);
+    ShowRoot(hwnd, TafelOneRIN);
 }
 
 }  // namespace
