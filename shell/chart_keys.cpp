@@ -81,6 +81,7 @@ LRESULT ChartKey(HWND hwnd, WPARAM wParam) {
         // As a click on the band: the root's own band does nothing.
         bFocusShown = 1;
         ShowRoot(hwnd, TafelIndividual[iFocusTafel].RIN);
+        NoteRootShown(hwnd);
         return 0;
     }
     const bool moved = target != iFocusTafel && ShownPerson(target);

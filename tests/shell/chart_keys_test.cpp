@@ -12,6 +12,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
+#include "shell/commands.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 #include "tests/shell/family_fixture.h"
@@ -40,6 +41,7 @@ protected:
         MainWindowTest::SetUp();
         UseDatabase(WriteFamilyDatabase(scratch_.dir("family")));
         OpenMainWindow();
+        StartHistory(hwnd_);                     // as Open does
         SendMessage(hwnd_, WM_COMMAND, 106, 0);  // six generations
         FreshLog();
     }
@@ -90,6 +92,9 @@ const KeyCase kKeyCases[] = {
     {"Return on the root does nothing", {Enter}, 1, 1},
     {"Ctrl+Right does nothing", {R, Key{VK_RIGHT, platform::kModifierControl}}, 2, 1},
     {"after a new root the keys walk its chart", {R, M, Enter, R, R}, 4, 5},
+    {"Backspace after Return: the root before, the focus on it", {R, M, Enter, R, Key{VK_BACK}}, 1, 1},
+    {"Alt+Left goes back, not to the child", {R, Enter, Key{VK_LEFT, platform::kModifierAlt}}, 1, 1},
+    {"Alt+Right goes forward again", {R, Enter, Key{VK_BACK}, Key{VK_RIGHT, platform::kModifierAlt}}, 1, 2},
 };
 
 TEST_F(ChartKeysTest, KeySequencesMoveTheFocusAndChangeTheRoot) {
