@@ -38,7 +38,7 @@ test_packages=(
   cups-ipp-utils                      # ipptool: the printing tests read the jobs' states from the service
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written; what a configure looks at
-  gramps                              # reading the GEDCOM export back in a real genealogy program
+  gramps lifelines                    # reading the GEDCOM export back in two real genealogy programs
   librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
