@@ -3,6 +3,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -185,6 +186,9 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
         const OptionRow* row = &kOptions[c - kFirstValue];
         if (std::string error = row->apply(parsed.options, optarg != nullptr ? optarg : ""); !error.empty())
             return {{}, error};
+        // A setting given twice is refused as two outputs are, rather than one of them ignored.
+        if (row->takesValue && std::find(given.begin(), given.end(), row) != given.end())
+            return {{}, std::string(row->name) + " is given twice"};
         given.push_back(row);
     }
     for (int i = optind; i < argc; i++) {
@@ -221,8 +225,8 @@ const char* ExportUsage() {
            "                    twice the size)\n"
            "  --svg FILE        the same chart as an SVG picture, lines and texts as vectors\n"
            "  --pdf FILE        the printed four-generation pedigree page as a PDF file\n"
-           "  --gedcom FILE     every person and marriage of the database as GEDCOM 5.5.1 (UTF-8);\n"
-           "                    FILE - is standard output\n"
+           "  --gedcom FILE     every person and marriage of the database as GEDCOM 5.5.1 (UTF-8)\n"
+           "  FILE              - is standard output, for --png, --svg, --pdf and --gedcom alike\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }
