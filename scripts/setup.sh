@@ -21,7 +21,7 @@ run_packages=(
 
 # Making the Debian package.
 package_packages=(
-  dpkg-dev                            # the package's library dependencies (dpkg-shlibdeps)
+  dpkg-dev                            # the package's library dependencies (dpkg-shlibdeps), Debian's build flags (dpkg-buildflags)
 )
 
 # Building and running the tests, benchmarks and fuzz targets.
@@ -42,6 +42,7 @@ test_packages=(
   librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
+  mandoc                              # checking the man pages (mandoc -T lint)
   clang-format                        # the style check: every C++ source formatted by .clang-format
   appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type
 )
