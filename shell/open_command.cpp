@@ -17,7 +17,7 @@ namespace {
 const char szTitleFormat[] = "Kinlook - [%s]";
 
 // The new database in the working directory: its title, RIN 1 as root, the GoTo items, every slot
-// read anew.
+// read anew. A window not yet shown paints when it is first shown.
 void ShowOpenedDatabase(HWND hwnd) {
     char szDirectory[kPathBufferSize];
     if (getcwd(szDirectory, sizeof szDirectory) == nullptr) szDirectory[0] = '\0';
@@ -29,7 +29,8 @@ void ShowOpenedDatabase(HWND hwnd) {
     EnableMenuItem(GetMenu(hwnd), kCmdGoToRIN, MF_ENABLED);
     EmptyTafel();
     UPDATETAFEL(TafelOneRIN);
-    Repaint(hwnd);
+    if (IsWindowVisible(hwnd)) Repaint(hwnd);
+    else InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 }  // namespace

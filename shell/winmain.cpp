@@ -35,9 +35,11 @@ HWND CreateMainWindow(HINSTANCE hInst, HINSTANCE hPreInst) {
 int WINMAIN(HINSTANCE hInst, HINSTANCE hPreInst, const char* lpszCmdLine, int16_t nCmdShow) {
     const HWND hwnd = CreateMainWindow(hInst, hPreInst);
     if (hwnd == 0) return 0;
+    // A database named on the command line is open before the window first shows: its first title
+    // is the database's, and its first paint the chart of it.
+    if (lpszCmdLine != nullptr && lpszCmdLine[0] != '\0') OpenDatabaseDirectory(hwnd, lpszCmdLine);
     ShowWindow(hwnd, nCmdShow);
     UpdateWindow(hwnd);
-    if (lpszCmdLine != nullptr && lpszCmdLine[0] != '\0') OpenDatabaseDirectory(hwnd, lpszCmdLine);
 
     MSG msg{};
     while (GetMessage(&msg, 0, 0, 0)) {

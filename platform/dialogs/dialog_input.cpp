@@ -3,7 +3,9 @@
 
 #include "platform/dialogs/control_state.h"
 #include "platform/dialogs/dialog_keys.h"
+#include "platform/dialogs/dialog_state.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/user/window_input.h"
 
 namespace platform {
 namespace {
@@ -52,5 +54,18 @@ void ReportKey(HWND hwnd, WPARAM virtualKey, bool shift) {
 }
 
 void ReportFocus(HWND hwnd) { FocusMovedByUser(hwnd); }
+
+void ReportDialogFrameLost(HWND dialog) {
+    const DialogState* state = LookUpDialog(dialog);
+    if (state == nullptr || state->ended) {
+        ReportFrameDestroyed(dialog);
+        return;
+    }
+    SendMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(GetDlgItem(dialog, IDCANCEL), 0));
+    state = LookUpDialog(dialog);
+    if (state != nullptr && state->modal && !state->ended) EndDialog(dialog, IDCANCEL);
+    // The modal loop waits for a message before it looks at the dialog again.
+    PostMessage(0, WM_NULL, 0, 0);
+}
 
 }  // namespace platform

@@ -25,5 +25,9 @@ void ReportButtonClick(HWND button);
 void ReportKey(HWND hwnd, WPARAM virtualKey, bool shift);
 // A native widget took the focus by itself (a click into it).
 void ReportFocus(HWND hwnd);
+// The native frame of a dialog went away under the program (another client destroyed it): the
+// dialog ends as if cancelled. Its procedure gets the Cancel command; a modal dialog still running
+// then ends with the Cancel result, and its loop sees the end at once. Any other window is destroyed.
+void ReportDialogFrameLost(HWND dialog);
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 // Which parts of a window's or control's text are file-system names. Texts are single bytes: the
 // program's own and the database's are Windows-1252, and nothing in the program converts them; the
 // names of files and directories are the system's (UTF-8). A back end shows a text's name spans in
-// the system's encoding (as UTF-8 where a name is valid UTF-8, byte by byte as Windows-1252 where
-// it is not) and the rest as Windows-1252.
+// the system's encoding (its well-formed UTF-8 sequences as UTF-8, any byte outside one as
+// Windows-1252) and the rest as Windows-1252.
 //
 // This is the one place that knows: the path of the working directory, wherever a text holds it
 // (the window title names the open database's directory), and the names the directory listing read

@@ -127,11 +127,17 @@ ClientSize HeadlessWindows::createFrame(HWND hwnd, const FrameSpec& frameSpec) {
 void HeadlessWindows::destroyFrame(HWND hwnd) { frames_.erase(hwnd); }
 
 void HeadlessWindows::showFrame(HWND hwnd, bool visible) {
-    if (HeadlessFrame* frame = liveFrame(hwnd)) frame->visible = visible;
+    HeadlessFrame* frame = liveFrame(hwnd);
+    if (frame == nullptr) return;
+    if (visible && !frame->visible && frame->titlesShown.empty()) frame->titlesShown.push_back(frame->title);
+    frame->visible = visible;
 }
 
 void HeadlessWindows::setFrameTitle(HWND hwnd, std::string_view title) {
-    if (HeadlessFrame* frame = liveFrame(hwnd)) frame->title = std::string(title);
+    HeadlessFrame* frame = liveFrame(hwnd);
+    if (frame == nullptr) return;
+    frame->title = std::string(title);
+    if (!frame->titlesShown.empty()) frame->titlesShown.push_back(frame->title);
 }
 
 void HeadlessWindows::setFrameEnabled(HWND hwnd, bool enabled) {

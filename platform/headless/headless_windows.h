@@ -30,6 +30,7 @@ public:
 struct HeadlessFrame {
     FrameSpec frameSpec;  // as created
     std::string title;
+    std::vector<std::string> titlesShown;  // the title when first shown, then each one set while shown
     bool visible = false;
     bool enabled = true;
     bool closeOffered = false;

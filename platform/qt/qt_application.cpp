@@ -16,6 +16,7 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/qt/qt_application_environment.h"
 #include "platform/qt/qt_application_style.h"
 
 namespace {
@@ -30,6 +31,7 @@ void (*displayLossCleanup)() = nullptr;
 [[noreturn]] void EndWithLine(const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
     std::fflush(stderr);
+    platform::qt::RemovePrivateRuntimeDirectory();
     _exit(1);
 }
 
@@ -65,6 +67,7 @@ bool DisplayConnectionBroken() {
     std::fprintf(stderr, "%s: the connection to the display was lost\n", program_invocation_short_name);
     std::fflush(stderr);
     if (displayLossCleanup != nullptr) displayLossCleanup();
+    platform::qt::RemovePrivateRuntimeDirectory();
     _exit(1);
 }
 
@@ -100,6 +103,7 @@ void EnsureQtApplication() {
 void EnsureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
         NoteChosenDisplay(argc, argv);
+        platform::qt::PrepareQtEnvironment();
         nextHandler = qInstallMessageHandler(MessageHandler);
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <thread>
 
+#include "platform/qt/qt_application_environment.h"
+
 namespace platform::qt {
 namespace {
 
@@ -23,7 +25,8 @@ bool started = false;
 }  // namespace
 
 void ConnectSessionBusAhead() {
-    if (started || qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (started || qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb") || !SessionBusNamed())
+        return;
     started = true;
     // Qt keeps the process's one session bus connection; whoever asks first makes it, the others wait.
     busThread.thread = std::thread([] { (void)QDBusConnection::sessionBus(); });

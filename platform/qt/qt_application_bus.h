@@ -6,7 +6,8 @@
 
 namespace platform::qt {
 
-// Starts the connection on its own thread, on the X display only: elsewhere Qt may never need the bus.
+// Starts the connection on its own thread, on the X display only (elsewhere Qt may never need the
+// bus) and only where a session bus is named (qt_application_environment.h).
 // Call it once the application exists; later calls do nothing.
 void ConnectSessionBusAhead();
 // Waits until that connection is made or has failed: before the process ends. Safe without a start.

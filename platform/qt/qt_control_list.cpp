@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_control_list.h"
 
+#include <QEvent>
 #include <QItemSelectionModel>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -13,8 +15,17 @@ int QtListEntries::rowCount(const QModelIndex& parent) const {
 
 QVariant QtListEntries::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= texts_.size()) return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return texts_[index.row()];
-    return QVariant();
+    const QString& text = texts_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::AccessibleTextRole:
+        return text;
+    case Qt::ToolTipRole:
+        return metrics_.horizontalAdvance(text) > room_ ? QVariant(text) : QVariant();
+    default:
+        return QVariant();
+    }
 }
 
 Qt::ItemFlags QtListEntries::flags(const QModelIndex& index) const {
@@ -36,7 +47,32 @@ void QtListEntries::assign(QStringList texts) {
     endResetModel();
 }
 
-QtListBox::QtListBox(QWidget* parent) : QListView(parent), entries_(new QtListEntries(this)) { setModel(entries_); }
+void QtListEntries::setTextRoom(const QFontMetrics& metrics, int width) {
+    metrics_ = metrics;
+    room_ = width;
+}
+
+QtListBox::QtListBox(QWidget* parent) : QListView(parent), entries_(new QtListEntries(this)) {
+    setModel(entries_);
+    noteTextRoom();
+}
+
+void QtListBox::noteTextRoom() {
+    // The item delegate keeps a margin on both sides of the text (the focus frame's and one pixel).
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    entries_->setTextRoom(fontMetrics(), viewport()->width() - 2 * margin);
+}
+
+bool QtListBox::viewportEvent(QEvent* event) {
+    // Also when a scroll bar comes or goes.
+    if (event->type() == QEvent::Resize) noteTextRoom();
+    return QListView::viewportEvent(event);
+}
+
+void QtListBox::changeEvent(QEvent* event) {
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) noteTextRoom();
+}
 
 void QtListBox::selectRow(int row) {
     if (row < 0) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFontMetrics>
 #include <QListView>
 #include <QString>
 #include <QStringList>
@@ -21,9 +22,14 @@ public:
     void clear();
     void insert(int row, const QString& text);
     void assign(QStringList texts);
+    // The width an entry's text is shown in: a longer one is cut short on the screen, and so has its
+    // whole text as its tooltip. Every entry has its whole text as its accessible name.
+    void setTextRoom(const QFontMetrics& metrics, int width);
 
 private:
     QStringList texts_;
+    QFontMetrics metrics_{QFont()};
+    int room_ = 0;
 };
 
 class QtListBox final : public QListView {
@@ -39,7 +45,13 @@ public:
     // The selected row, -1 for none.
     int selectedRow() const;
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void noteTextRoom();
+
     QtListEntries* entries_;  // a child of the view, which it goes with
 };
 

@@ -2,10 +2,18 @@
 #include "platform/qt/qt_menu_style.h"
 
 #include <QStyleOptionMenuItem>
+#include <QWidget>
 
 #include "platform/qt/qt_application_style.h"
 
 namespace platform::qt {
+namespace {
+
+QColor Mixed(const QColor& a, const QColor& b) {
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+}  // namespace
 
 // A style made by name, so that the popups look like the rest of the application.
 QtMenuStyle::QtMenuStyle() : QProxyStyle(ApplicationBaseStyle()->name()) {}
@@ -20,6 +28,21 @@ int QtMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
 void QtMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item != nullptr && (item->state & State_Selected) != 0 &&
+        (item->state & State_Enabled) == 0) {
+        // Styles draw no highlight bar on a greyed item: it gets the bar, with its text greyed on it
+        // (halfway between the highlighted text and the bar).
+        QStyleOptionMenuItem greyed(*item);
+        greyed.state |= State_Enabled;
+        const QPalette::ColorGroup group =
+            widget == nullptr || widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        greyed.palette.setCurrentColorGroup(group);
+        greyed.palette.setColor(group, QPalette::HighlightedText,
+                                Mixed(greyed.palette.color(group, QPalette::HighlightedText),
+                                      greyed.palette.color(group, QPalette::Highlight)));
+        QProxyStyle::drawControl(element, &greyed, painter, widget);
+        return;
+    }
     if (element != CE_MenuBarItem || item == nullptr || (item->state & State_Selected) == 0) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;

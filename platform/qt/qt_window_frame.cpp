@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include "platform/dialogs/dialog_input.h"
 #include "platform/qt/qt_window_icon.h"
 #include "platform/qt/qt_window_text.h"
 #include "platform/user/user.h"
@@ -119,17 +120,19 @@ void QtWindowFrame::applyOwnership() {
 
 void QtWindowFrame::showActivated() {
     applyOwnership();
+    // A dialog the user minimised comes back as it was.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     // Without a window manager nothing gives a new frame the focus.
     activateWindow();
 }
 
-void QtWindowFrame::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || isEnabled()) return;
-    // A disabled frame that a window manager activates (a click on it) hands the focus on to the
-    // dialog shown over it, as the classic desktop does, so that keys reach the dialog.
+void QtWindowFrame::bringBackDialog() {
+    // A disabled frame hands the focus on to the dialog shown over it, as the classic desktop does,
+    // so that keys reach the dialog; a minimised one is shown again, so that its owner is never left
+    // disabled with nothing to answer.
+    if (isEnabled()) return;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = dynamic_cast<QtWindowFrame*>(widget);
         if (dialog == nullptr || dialog->ownerFrame_ != this || !dialog->isVisible()) continue;
@@ -139,14 +142,24 @@ void QtWindowFrame::changeEvent(QEvent* event) {
     }
 }
 
+void QtWindowFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A window manager activates a disabled frame that the user clicks or chooses.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) bringBackDialog();
+}
+
 bool QtWindowFrame::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    // Another client destroyed this frame's X window: without it the window cannot go on.
+    // Another client destroyed this frame's X window: without it the window cannot go on, and a
+    // dialog ends as if cancelled.
     if (eventType == "xcb_generic_event_t") {
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // Some window managers pass a click on a disabled frame on without activating it.
+        if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS) bringBackDialog();
         if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
             static_cast<const xcb_destroy_notify_event_t*>(message)->window == winId()) {
             const HWND hwnd = hwnd_;
-            events_.push([hwnd] { ReportFrameDestroyed(hwnd); });
+            if (kind_ == FrameKind::Dialog) events_.push([hwnd] { ReportDialogFrameLost(hwnd); });
+            else events_.push([hwnd] { ReportFrameDestroyed(hwnd); });
         }
     }
     return QMainWindow::nativeEvent(eventType, message, result);

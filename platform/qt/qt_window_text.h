@@ -8,7 +8,8 @@
 
 namespace platform::qt {
 
-// UTF-8 where the whole name is valid UTF-8, else byte by byte as Windows-1252.
+// Each well-formed UTF-8 sequence as UTF-8, and each byte outside one as Windows-1252 (the five
+// bytes the code page leaves undefined as the replacement mark U+FFFD).
 QString DecodeSystemName(std::string_view name);
 
 QString DecodeWindowText(std::string_view text);

@@ -34,6 +34,7 @@ void SetWindowText(HWND hwnd, const char* text);
 int16_t GetWindowText(HWND hwnd, char* buffer, int16_t size);
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // the previous state: nonzero when it was disabled
 BOOL IsWindowEnabled(HWND hwnd);
+BOOL IsWindowVisible(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);
 void GetClientRect(HWND hwnd, RECT* rect);

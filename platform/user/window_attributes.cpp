@@ -48,6 +48,11 @@ BOOL IsWindowEnabled(HWND hwnd) {
     return window != nullptr && window->enabled ? TRUE : FALSE;
 }
 
+BOOL IsWindowVisible(HWND hwnd) {
+    const platform::Window* window = platform::LookUpWindow(hwnd);
+    return window != nullptr && window->visible ? TRUE : FALSE;
+}
+
 BOOL IsWindow(HWND hwnd) { return platform::LookUpWindow(hwnd) != nullptr ? TRUE : FALSE; }
 
 HWND GetParent(HWND hwnd) {

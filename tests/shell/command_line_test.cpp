@@ -14,7 +14,9 @@
 #include "data/pedigree_table.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
+#include "platform/user/window_table.h"
 #include "shell/commands.h"
+#include "shell/kinlook.h"
 #include "shell/view_state.h"
 #include "tests/chart/main_window_harness.h"
 #include "tests/shell/family_fixture.h"
@@ -143,6 +145,43 @@ TEST_F(CommandLineOpenTest, WhatHoldsNoDatabaseIsRefusedWithOneLineAndChangesNot
         EXPECT_TRUE(Grey(26)) << c.path;
         EXPECT_TRUE(Log().calls.empty()) << c.path;  // no repaint
     }
+}
+
+// The database named on the command line is open before the window first shows: the first title
+// shown is the database's, and the window is painted once, with its chart.
+class CommandLineStartTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        root_ = fs::canonical(temp_.path());
+        WriteFamilyDatabase(root_ / "family");
+        startDirectory_ = fs::current_path();
+        fs::current_path(root_);
+    }
+    void TearDown() override {
+        fs::current_path(startDirectory_);
+        MainWindowTest::TearDown();
+    }
+
+    TempDir temp_;
+    fs::path root_;
+    fs::path startDirectory_;
+};
+
+TEST_F(CommandLineStartTest, TheFirstTitleShownIsTheDatabasesAndTheChartPaintsOnce) {
+    HWND seen = 0;
+    Windows().then([&] {
+        seen = platform::WindowsInCreationOrder().front();
+        const platform::headless::HeadlessFrame* frame = Windows().frame(seen);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->titlesShown, std::vector<std::string>{"Kinlook - [" + (root_ / "family").string() + "]"});
+        EXPECT_EQ(frame->presents, 1);
+        ASSERT_NE(frame->presentedLog, nullptr);
+        EXPECT_TRUE(platform::headless::FindText(*frame->presentedLog, TafelIndividual[5].DisplayName).has_value());
+        Windows().closeFromFrame(seen);
+    });
+    EXPECT_EQ(WINMAIN(1, 0, "family", SW_SHOWNORMAL), 0);
+    EXPECT_NE(seen, 0);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ int Fail(const std::string& message, int status) {
 // taking them apart one by one would (a few milliseconds of a chart's run). A leak check still
 // sees everything the run left behind.
 [[noreturn]] void EndFinished() {
+    EndToolkit();
 #ifdef __SANITIZE_ADDRESS__
     __lsan_do_leak_check();
 #endif

@@ -10,6 +10,8 @@
 
 // Installs the toolkit's drawing back end; false when this build has none.
 bool InstallToolkitDrawing();
+// What the toolkit made outside the process (a private runtime directory) goes: before _exit().
+void EndToolkit();
 // The PNG bytes of a window's client image at its full pixel size; empty when there is none.
 std::vector<uint8_t> WindowImagePng(HWND hwnd);
 // The SVG of a window's client image, drawn as vectors at its client size; empty when there is none.

@@ -4,6 +4,8 @@
 
 bool InstallToolkitDrawing() { return false; }
 
+void EndToolkit() {}
+
 std::vector<uint8_t> WindowImagePng(HWND) { return {}; }
 
 std::vector<uint8_t> WindowImageSvg(HWND) { return {}; }

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/drawing_backend.h"
+#include "platform/qt/qt_application_environment.h"
 #include "platform/qt/qt_drawing_backend.h"
 #include "platform/qt/qt_png.h"
 #include "platform/qt/qt_svg.h"
@@ -25,6 +26,8 @@ bool InstallToolkitDrawing() {
     platform::SetDrawingBackend(MakeQtDrawingBackend());
     return true;
 }
+
+void EndToolkit() { platform::qt::RemovePrivateRuntimeDirectory(); }
 
 std::vector<uint8_t> WindowImagePng(HWND hwnd) {
     const platform::Surface* surface = platform::WindowSurface(hwnd);

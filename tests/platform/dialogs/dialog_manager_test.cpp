@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Modal and modeless dialogs from templates, the dialog manager's keys and the frame's close.
+#include "platform/dialogs/dialog_input.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/window_system.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
@@ -260,4 +261,30 @@ TEST_F(DialogTest, StaleHandlesDoNothing) {
     char buffer[8] = "x";
     EXPECT_FALSE(DlgDirSelectEx(dialog, buffer, sizeof buffer, kListId));
     EXPECT_FALSE(DlgDirList(dialog, buffer, kListId, 0, 0));
+}
+
+// Another client destroyed the dialog's native frame: the dialog ends as if cancelled, at once (no
+// further input comes), and the owner takes input again. A procedure that leaves the Cancel command
+// still sees its dialog end, with the Cancel result.
+TEST_F(DialogTest, ADialogWhoseFrameIsLostEndsAsIfCancelled) {
+    struct Case {
+        bool procedureEnds;
+        int16_t result;
+    };
+    for (const Case c : {Case{true, 102}, Case{false, IDCANCEL}}) {
+        commands().clear();
+        handler() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> BOOL {
+            if (message == WM_INITDIALOG) return 1;
+            if (message != WM_COMMAND || wParam != IDCANCEL) return 0;
+            if (c.procedureEnds) EndDialog(dialog, 102);
+            return 1;
+        };
+        windows().then([] { platform::ReportDialogFrameLost(platform::headless::HeadlessDialogs::newestDialog()); });
+        EXPECT_EQ(DialogBox(0, "FORM", owner(), TestDialogProc), c.result);
+        EXPECT_EQ(CommandsFrom(IDCANCEL).size(), 1u);
+        EXPECT_EQ(windows().pendingSteps(), 0u);
+        EXPECT_TRUE(IsWindowEnabled(owner()));
+        EXPECT_EQ(platform::CurrentWindowSystemCounts().windows, 1u);
+    }
+    handler() = nullptr;
 }

@@ -385,19 +385,62 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
     DestroyWindow(dialog);
 }
 
-TEST(SystemNameTest, AWholeValidUtf8NameIsUtf8AndAnyOtherByteByByteWindows1252) {
+// A name too long for its list is cut short on the screen: its tooltip and its accessible name are
+// the whole name, and the list keeps its width. A name that fits has no tooltip.
+TEST_F(QtDialogTest, AListEntryCutShortHasItsWholeNameAsTooltipAndAccessibleName) {
+    const std::string longName = "Familie M\xC3\xBCller Stammbaum seit 1850 mit allen Zweigen";
+    TempDir tree;
+    tree.dir(longName);
+    tree.dir("a");
+    WorkingDirectoryScope here(tree.path());
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    auto* list = Control<platform::qt::QtListBox>(dialog, kListId);
+    ASSERT_NE(list, nullptr);
+    const int width = list->width();
+    char pathSpec[32] = "*.DAT";
+    ASSERT_TRUE(DlgDirList(dialog, pathSpec, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY));
+    const QString whole = "[" + QString::fromUtf8(longName.c_str()) + "]";
+    QModelIndex longEntry;
+    QModelIndex shortEntry;
+    for (int row = 0; row < list->count(); ++row) {
+        const QModelIndex index = list->entries().index(row);
+        if (index.data().toString() == whole) longEntry = index;
+        if (index.data().toString() == QStringLiteral("[a]")) shortEntry = index;
+    }
+    ASSERT_TRUE(longEntry.isValid());
+    ASSERT_TRUE(shortEntry.isValid());
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(whole), list->viewport()->width());
+    EXPECT_EQ(longEntry.data(Qt::ToolTipRole).toString(), whole);
+    EXPECT_EQ(longEntry.data(Qt::AccessibleTextRole).toString(), whole);
+    EXPECT_FALSE(shortEntry.data(Qt::ToolTipRole).isValid());
+    EXPECT_EQ(shortEntry.data(Qt::AccessibleTextRole).toString(), QStringLiteral("[a]"));
+    EXPECT_EQ(list->width(), width);
+    DestroyWindow(dialog);
+}
+
+TEST(SystemNameTest, Utf8SequencesAreUtf8AndEveryByteOutsideOneIsWindows1252) {
     struct Case {
         const char* bytes;
         QString shown;
     };
+    const QString replacement(QChar(0xFFFD));
     const std::vector<Case> cases = {
         {"M\xC3\xBCller", QString::fromUtf8("M\u00fcller")},
         {"M\xFCller", QString::fromUtf8("M\u00fcller")},
-        {"\xC3\xBC\xFC", QString::fromUtf8("\u00c3\u00bc\u00fc")},     // one bad byte: all of it Windows-1252
-        {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},               // an overlong form is no UTF-8
-        {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")},     // nor a surrogate
-        {"\xEF\xBB\xBFname", QChar(0xFEFF) + QStringLiteral("name")},  // a leading byte order mark stays
+        {"M\xC3\xBCller\xFF mixed", QString::fromUtf8("M\u00fcller\u00ff mixed")},  // one stray byte
+        {"\xC3\xBC\xFC", QString::fromUtf8("\u00fc\u00fc")},
+        {"\xC3", QString::fromUtf8("\u00c3")},                                // a cut sequence
+        {"\xE2\x82", QString::fromUtf8("\u00e2\u201a")},                      // cut after two bytes
+        {"\xF0\x9F\x98\x80!", QString::fromUtf8("\U0001F600!")},              // beyond the BMP
+        {"\xC0\xAF", QString::fromUtf8("\u00c0\u00af")},                      // an overlong form is no UTF-8
+        {"\xED\xA0\x80", QString::fromUtf8("\u00ed\u00a0\u20ac")},            // nor a surrogate
+        {"\xF4\x90\x80\x80", QString::fromUtf8("\u00f4\ufffd\u20ac\u20ac")},  // nor past U+10FFFF
+        {"\xEF\xBB\xBFname", QChar(0xFEFF) + QStringLiteral("name")},         // a leading byte order mark stays
         {"\x80", QString::fromUtf8("\u20ac")},
+        // The five bytes the code page leaves undefined show as the replacement mark, not as nothing.
+        {"a\x81\x8D\x8F\x90\x9D"
+         "b",
+         "a" + replacement.repeated(5) + "b"},
         {"", QString()},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::qt::DecodeSystemName(c.bytes), c.shown) << c.bytes;

@@ -172,6 +172,33 @@ TEST_F(QtMenuKeysTest, GreyedItemsAreHighlightedWithTheirIdButNeverChosen) {
     EXPECT_TRUE(Pump(WM_COMMAND).empty());
 }
 
+// A greyed item reached by keyboard shows the highlight bar, its text greyed on it; the item left
+// has no bar.
+TEST_F(QtMenuKeysTest, AGreyedItemReachedByKeyboardShowsTheHighlightBarWithGreyedText) {
+    Press(Alt(Qt::Key_G));
+    Press({Qt::Key_Down});
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->activeAction(), popup->actions()[2]);
+    const QImage shown = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shown.devicePixelRatio();
+    const QColor bar = popup->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor text = popup->palette().color(QPalette::Active, QPalette::HighlightedText);
+    const auto count = [&](QRect area, const QColor& colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shown.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio)) == colour) ++n;
+        return n;
+    };
+    const QRect rin = popup->actionGeometry(popup->actions()[2]);
+    const QRect primary = popup->actionGeometry(popup->actions()[0]);
+    EXPECT_GT(count(rin, bar), rin.width() * rin.height() / 2);
+    EXPECT_EQ(count(rin, text), 0);  // greyed, not the enabled item's highlighted text
+    EXPECT_EQ(count(primary, bar), 0);
+    CloseMenu();
+}
+
 TEST_F(QtMenuKeysTest, AClickOnAGreyedItemHighlightsItAndChoosesNothing) {
     Press(Alt(Qt::Key_G));
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
