@@ -58,9 +58,10 @@ appstreamcli validate --pedantic "$metainfo" >"$work/validate.log" 2>&1 ||
 grep -q '<launchable type="desktop-id">kinlook.desktop</launchable>' "$metainfo" || fail "the metadata names another desktop entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
 # What the tool does best is said where software centres and apt show the package.
+description=$(sed -n '/<description>/,/<\/description>/p' "$metainfo") changelog=$(zcat "$prefix/share/doc/kinlook/changelog.gz")
 for export in GEDCOM SVG; do
-  sed -n '/<description>/,/<\/description>/p' "$metainfo" | grep -q "$export" || fail "the metadata's description does not name $export"
-  zcat "$prefix/share/doc/kinlook/changelog.gz" | grep -q "$export" || fail "the changelog does not name $export"
+  grep -q "$export" <<<"$description" || fail "the metadata's description does not name $export"
+  grep -q "$export" <<<"$changelog" || fail "the changelog does not name $export"
 done
 
 # The changelog: a Debian changelog whose latest entry is this version; the copyright in the

@@ -35,8 +35,9 @@ lintian --fail-on error,warning --display-level '>=warning' --show-overrides "$d
   { grep -v '^running with root privileges' "$work/lintian.log" >&2; fail "lintian finds fault with the package"; }
 grep -qF "apt install ./build-package/$(basename "$deb")" "$source/README.md" ||
   fail "the README's Install section does not name $(basename "$deb")"
+description=$(dpkg-deb -f "$deb" Description)
 for export in GEDCOM SVG; do
-  dpkg-deb -f "$deb" Description | grep -q "$export" || fail "the package's description does not name $export"
+  grep -q "$export" <<<"$description" || fail "the package's description does not name $export"
 done
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ $maintainer == Kinlook* ]] || fail "the maintainer does not name the project: $maintainer"
