@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
-// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM.
+// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM or as a
+// web site.
 #include <unistd.h>
 
 #include <csignal>
@@ -23,9 +24,11 @@
 #include "tools/kinlook_export/chart_png.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
+#include "tools/kinlook_export/find_output.h"
 #include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/page_pdf.h"
+#include "tools/kinlook_export/site_output.h"
 #include "tools/kinlook_export/table_fill.h"
 #include "tools/kinlook_export/toolkit.h"
 
@@ -99,6 +102,11 @@ int main(int argc, char** argv) {
 
     // Reading the database moves into its directory: the output is named from here, and refused
     // before anything is read.
+    if (options.output == ExportOutput::Site) {
+        RegisterResources(KinlookResources());
+        if (std::string error = WriteSiteOutput(options); !error.empty()) return Fail(error, 1);
+        EndFinished();
+    }
     options.destination = StandardOutput();
     if (!options.outputFile.empty()) {
         std::string error;
@@ -109,6 +117,10 @@ int main(int argc, char** argv) {
 
     if (options.output == ExportOutput::Gedcom) {
         if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
+        EndFinished();
+    }
+    if (options.output == ExportOutput::Find) {
+        if (std::string error = WriteFindOutput(options); !error.empty()) return Fail(error, 1);
         EndFinished();
     }
     RegisterResources(KinlookResources());
