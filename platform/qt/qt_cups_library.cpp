@@ -30,7 +30,8 @@ bool FindAll(void* library, CupsLibrary& cups) {
            KINLOOK_FIND(ippContainsString) && KINLOOK_FIND(ippDelete) && KINLOOK_FIND(ippFindAttribute) &&
            KINLOOK_FIND(ippGetCollection) && KINLOOK_FIND(ippGetInteger) && KINLOOK_FIND(ippGetStatusCode) &&
            KINLOOK_FIND(ippLength) && KINLOOK_FIND(ippNewRequest) && KINLOOK_FIND(ippPort) &&
-           KINLOOK_FIND(ippSetState) && KINLOOK_FIND(ippWrite);
+           KINLOOK_FIND(ippSetState) && KINLOOK_FIND(ippWrite) && KINLOOK_FIND(pwgMediaForLegacy) &&
+           KINLOOK_FIND(pwgMediaForPPD);
 }
 
 #undef KINLOOK_FIND

@@ -48,6 +48,8 @@ struct CupsLibrary {
     decltype(&::ippPort) ippPort = nullptr;
     decltype(&::ippSetState) ippSetState = nullptr;
     decltype(&::ippWrite) ippWrite = nullptr;
+    decltype(&::pwgMediaForLegacy) pwgMediaForLegacy = nullptr;
+    decltype(&::pwgMediaForPPD) pwgMediaForPPD = nullptr;
 };
 
 // libcups, loaded by the first call; null when it cannot be loaded or lacks a function, and then no

@@ -80,6 +80,14 @@ int QtServiceJob::endDoc() {
         cancel();
         return SP_ERROR;
     }
+    // The document is the service's: the job may print.
+    const IppPtr release = JobRequest(IPP_OP_RELEASE_JOB, printer_);
+    Cups().ippAddInteger(release.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    if (!connection_->send(release.get(), resource.c_str(), false) || !connection_->answer(resource.c_str())) {
+        NotePrintFailure(FailureOfRequest(*connection_));
+        cancel();
+        return SP_ERROR;
+    }
     connection_.reset();
     jobId_ = 0;
     return 1;
@@ -98,6 +106,9 @@ bool QtServiceJob::send(const QByteArray& pdf) {
 
     const IppPtr create = JobRequest(IPP_OP_CREATE_JOB, printer_);
     Cups().ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    // Held until its document has been taken whole: a job whose cancel cannot reach the service
+    // (the job abandoned at any moment, or the viewer gone) is never printed.
+    Cups().ippAddString(create.get(), IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr, "indefinite");
     // The paper the page is laid on, which may be the user's choice rather than the printer's.
     if (!media_.empty())
         Cups().ippAddString(create.get(), IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, media_.c_str());

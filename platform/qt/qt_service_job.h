@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One job on a printer of the print service. The page is recorded while it is drawn; its end writes
 // it as a PDF in memory and hands that to the service in pieces, asking keepGoing (the abort
-// procedure) between the pieces and whenever the service keeps silent. A job abandoned there, or
-// ended without its document end, is cancelled on the service: nothing of it is printed.
+// procedure) between the pieces and whenever the service keeps silent. The job is created held and
+// released only once the service has taken its document whole. A job abandoned there, or ended
+// without its document end, is cancelled on the service: nothing of it is printed.
 #pragma once
 
 #include <QByteArray>

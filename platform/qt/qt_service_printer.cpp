@@ -43,7 +43,14 @@ std::optional<Paper> OptionPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* 
     const char* media = Cups().cupsGetOption("media", dest->num_options, dest->options);
     if (media == nullptr || *media == '\0') return std::nullopt;
     cups_size_t size{};
-    if (!Cups().cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) return std::nullopt;
+    if (!Cups().cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+        // lpoptions may name the paper the old way ("Letter", "A4"): by its standard name then.
+        const pwg_media_t* known = Cups().pwgMediaForPPD(media);
+        if (known == nullptr) known = Cups().pwgMediaForLegacy(media);
+        if (known == nullptr || known->pwg == nullptr ||
+            !Cups().cupsGetDestMediaByName(http, dest, info, known->pwg, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            return std::nullopt;
+    }
     return PaperOf(size.width, size.length, size.left, size.right, size.top, size.bottom, size.media);
 }
 

@@ -128,6 +128,14 @@ void QtWindowFrame::showActivated() {
     activateWindow();
 }
 
+QtWindowFrame* QtWindowFrame::shownDialog() const {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = dynamic_cast<QtWindowFrame*>(widget);
+        if (dialog != nullptr && dialog->ownerFrame_ == this && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
 void QtWindowFrame::bringBackDialog() {
     // A disabled frame hands the focus on to the dialog shown over it, as the classic desktop does,
     // so that keys reach the dialog; a minimised one is shown again, so that its owner is never left
@@ -152,7 +160,18 @@ bool QtWindowFrame::nativeEvent(const QByteArray& eventType, void* message, qint
     // Another client destroyed this frame's X window: without it the window cannot go on, and a
     // dialog ends as if cancelled.
     if (eventType == "xcb_generic_event_t") {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        // Without a window manager the X focus reaches a new dialog only once it is drawn: a key
+        // typed before that comes to the disabled frame below it. It goes on to the dialog, as the
+        // keys after it will.
+        const uint8_t type = event->response_type & 0x7F;
+        if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && !isEnabled()) {
+            if (QtWindowFrame* dialog = shownDialog()) {
+                reinterpret_cast<xcb_key_press_event_t*>(event)->event = static_cast<xcb_window_t>(dialog->winId());
+                dialog->activateWindow();
+                return false;
+            }
+        }
         // Some window managers pass a click on a disabled frame on without activating it.
         if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS) bringBackDialog();
         if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&

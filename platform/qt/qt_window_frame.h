@@ -47,6 +47,8 @@ private:
     void applyOwnership();
     // While the frame is disabled, its dialog is shown (again), raised and activated.
     void bringBackDialog();
+    // The dialog this frame owns that is shown; nullptr for none.
+    QtWindowFrame* shownDialog() const;
     // Drawing the icon at all its sizes and handing them to the display takes a few milliseconds:
     // the frame gets it once its client has first been drawn, or after kIconLatest at the latest
     // (a frame that is never drawn, or shown minimized).

@@ -17,6 +17,9 @@
 #       print_output (the folder where cups-pdf writes each job's PDF), print_spool (where the
 #       service keeps each job's document as it was sent, d<JOB>-001), print_service_port and
 #       print_service_pid (cupsd's). Fails when the service cannot be started.
+#       With print_service_auth=yes its policy creates jobs only for a user who gives a password
+#       (HTTP Basic); print_service_job_timeout (seconds, 900 unless set) is how long it keeps a job
+#       whose document never ended before it aborts it.
 #   print_service_admin COMMAND...  runs an administration command (cupsreject, cupsaccept...) on
 #       the service, as its administrator.
 #   point_at_no_print_service  makes the clients started afterwards find no print service at all,
@@ -109,8 +112,12 @@ EOF
   # Clients reach the service on 127.0.0.1 (libcups fetches a queue's PPD only from a network
   # address); administration goes through the socket in the 0700 folder, where the peer's
   # credentials show root. No browsing, no web interface; the policy is CUPS's default one.
+  # print_service_auth=yes: a job is created only for a user who gives a password.
+  local job_auth=""
+  [ "${print_service_auth:-}" = yes ] && job_auth=$'    AuthType Basic\n    Require valid-user\n'
   cat >"$d/etc/cupsd.conf" <<EOF
 LogLevel info
+MultipleOperationTimeout ${print_service_job_timeout:-900}
 Listen $d/run/cups.sock
 Listen 127.0.0.1:$port
 Browsing No
@@ -128,7 +135,7 @@ PreserveJobFiles Yes
   SubscriptionPrivateAccess default
   SubscriptionPrivateValues default
   <Limit Create-Job Print-Job Print-URI Validate-Job>
-    Order deny,allow
+${job_auth}    Order deny,allow
   </Limit>
   <Limit Send-Document Send-URI Hold-Job Release-Job Restart-Job Purge-Jobs Set-Job-Attributes Create-Job-Subscription Renew-Subscription Cancel-Subscription Get-Notifications Reprocess-Job Cancel-Current-Job Suspend-Current-Job Resume-Job Cancel-My-Jobs Close-Job CUPS-Move-Job Cancel-Job CUPS-Authenticate-Job>
     Require user @OWNER @SYSTEM

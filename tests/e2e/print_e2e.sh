@@ -383,6 +383,228 @@ abandon_at_each_call() {
   stop_print_service
 }
 
+# Every word and line of the printed page inside the printable area of PAPER_W x PAPER_H points with
+# MARGIN points unprintable all round; and the page as wide as that area allows (it was scaled to fit,
+# not cut).
+expect_page_inside() {
+  local pdf=$1 paper_w=$2 paper_h=$3 margin=$4
+  word_boxes "$pdf" | awk -v w="$paper_w" -v h="$paper_h" -v m="$margin" '
+    $2 < m - 0.5 || $3 < m - 0.5 || $4 > w - m + 0.5 || $5 > h - m + 0.5 { print "outside:", $0; bad = 1 }
+    END { exit bad }' || fail "words of the page lie outside the printable area"
+  # At 254 dpi a pixel is 0.1 mm: the strips outside the printable area are blank, and the strip just
+  # inside its right edge holds the ends of the lines.
+  pdftoppm -r 254 -gray -aa no -aaVector no -singlefile "$pdf" "$work/inside" 2>/dev/null
+  local W H m
+  read -r W H <<<"$(identify -format '%w %h' "$work/inside.pgm")"
+  m=$(awk -v m="$margin" 'BEGIN { printf "%d", m * 254 / 72 - 1 }')
+  darkest() { convert "$work/inside.pgm" -crop "$1" +repage -format '%[fx:minima]' info:; }
+  local strip
+  for strip in "${m}x${H}+0+0" "${m}x${H}+$((W - m))+0" "${W}x${m}+0+0" "${W}x${m}+0+$((H - m))"; do
+    awk -v d="$(darkest "$strip")" 'BEGIN { exit !(d > 0.5) }' || fail "the page is drawn outside the printable area ($strip)"
+  done
+  awk -v d="$(darkest "30x${H}+$((W - m - 32))+0")" 'BEGIN { exit !(d < 0.5) }' ||
+    fail "the page does not reach the right edge of the printable area: it was not scaled to fit"
+}
+
+# One job on the queue (started by the caller), done; its PDF in printed_pdf.
+print_one_job() {
+  start_viewer
+  open_sample
+  print_pedigree
+  wait_for "the job on $1 to be done" jobs_done 1
+  [ "$(printed_pdfs)" -eq 1 ] || wait_for "the queue to write the job's PDF" test "$(printed_pdfs)" -eq 1
+  printed_pdf=$(find "$print_output" -name '*.pdf' | head -n 1)
+  expect_window_usable "printing on $1"
+  exit_viewer
+}
+
+# The user's own paper: lpoptions names Letter on the A4 queue, and the page comes on Letter.
+print_on_users_paper() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  lpoptions -p PDF -o media=Letter >/dev/null || fail "lpoptions did not keep the user's paper"
+  print_one_job "the user's Letter"
+  local size
+  size=$(pdfinfo "$printed_pdf" | sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1 \2/p')
+  awk -v s="$size" 'BEGIN { split(s, a, " "); exit !((a[1] - 612) ^ 2 < 1 && (a[2] - 792) ^ 2 < 1) }' ||
+    fail "the page on the user's Letter is $size pt, not 612 x 792"
+  stop_print_service
+}
+
+# A4 with a quarter inch unprintable all round: the page, wider than that, is scaled down to fit.
+print_within_margins() {
+  start_print_service A4 yes "18 18 18 18" || fail "the print service did not start"
+  print_one_job "A4 with margins"
+  expect_page_inside "$printed_pdf" 595.28 841.89 18
+  stop_print_service
+}
+
+# A queue that creates jobs only for a user who gives a password: the viewer never asks for one, on a
+# terminal or anywhere, and says why the job failed; the service gets no job.
+print_needing_password() {
+  print_service_auth=yes start_print_service A4 yes "" || fail "the print service did not start"
+  local text="The printer needs a password, which Kinlook cannot give."
+  expect_failure_text "$text" "without a terminal"
+  # libcups's own way is to ask on the process's terminal and wait there.
+  local out said
+  # A command still waiting for its password after a generous time never gets one.
+  out=$(timeout 60 python3 -c 'import pty, sys; pty.spawn(sys.argv[1:])' env QT_QPA_PLATFORM=offscreen \
+    "$failure_check" </dev/null 2>/dev/null | tr -d '\r') || fail "the print command on a terminal waited for a password"
+  said=$(sed -n 's/^box=//p' <<<"$out")
+  [ "$said" = "$text" ] || fail "the failure box on a terminal says \"$said\", not \"$text\""
+  viewer_prefix=(python3 -c 'import pty, sys; pty.spawn(sys.argv[1:])')
+  start_viewer
+  unset viewer_prefix
+  print_pedigree
+  expect_failure_box "of the password from a terminal"
+  expect_window_usable "the password from a terminal"
+  exit_viewer
+  [ "$(all_jobs)" -eq 0 ] || fail "the queue that wants a password took a job"
+  stop_print_service
+}
+
+# A service that answers the first lookup late (1.2 s) and never the second: all the waits before the
+# printing dialog share one limit of two seconds.
+print_on_slow_service() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  local print_server=$CUPS_SERVER out after
+  start_proxy slow "$print_service_port" 1200
+  out=$(CUPS_SERVER=127.0.0.1:$proxy_port QT_QPA_PLATFORM=offscreen "$failure_check" 2>/dev/null) ||
+    fail "the print command hung on the slow service"
+  grep -qx "box=The print service does not answer." <<<"$out" || fail "the slow service's box: $out"
+  after=$(sed -n 's/^after=//p' <<<"$out")
+  # Two seconds and what the box takes to show; two waits of their own took 3.2 s here. Loose for
+  # the sanitizer build.
+  [ "$after" -le 2600 ] || fail "the print command gave up after $after ms, not within one limit of 2 s"
+  export CUPS_SERVER=$print_server
+  stop_proxy
+  stop_print_service
+}
+
+# A failed job's box: Yes asks where to save the page, and the file is the page kinlook-export --pdf
+# writes, text for text at the same positions.
+save_page_instead() {
+  point_at_no_print_service
+  start_viewer
+  open_sample
+  print_pedigree
+  [ -n "$(find_focused_window Kinlook)" ] || fail "no box told that there is no printer"
+  xdotool key Return  # Yes
+  [ -n "$(find_focused_window "Save the Pedigree as PDF")" ] || fail "no save-file dialog after Yes"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$work/saved.pdf"
+  xdotool key Return
+  wait_for "the page to be saved" test -s "$work/saved.pdf"
+  window_gone "Save the Pedigree as PDF" || fail "the save-file dialog stayed"
+  expect_window_usable "saving the page"
+  exit_viewer
+  "$export_tool" "$sample" --pdf "$work/export.pdf" || fail "kinlook-export --pdf failed"
+  [ "$(pdfinfo "$work/saved.pdf" | grep '^Page size')" = "$(pdfinfo "$work/export.pdf" | grep '^Page size')" ] ||
+    fail "the saved page and the export differ in size"
+  word_boxes "$work/saved.pdf" >"$work/saved.words"
+  word_boxes "$work/export.pdf" >"$work/export.words"
+  [ "$(wc -l <"$work/saved.words")" -gt 40 ] || fail "the saved page has too few words"
+  cmp -s "$work/saved.words" "$work/export.words" ||
+    { diff "$work/saved.words" "$work/export.words" >&2; fail "the saved page and the export differ"; }
+}
+
+# Escape the moment the printing dialog shows, with no window manager to give it the focus: the job
+# is cancelled and never prints.
+escape_at_once() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  print_server=$CUPS_SERVER
+  write_get_jobs_test
+  rm -f "$work/stalled"
+  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" last-document
+  export CUPS_SERVER=127.0.0.1:$proxy_port
+  start_viewer
+  export CUPS_SERVER=$print_server
+  open_sample
+  print_pedigree
+  local n=0
+  # As fast as the display tells, no wait between the looks.
+  until xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1; do
+    n=$((n + 1))
+    [ "$n" -lt 5000 ] || fail "no printing dialog showed"
+  done
+  xdotool key Escape
+  window_gone "Pedigree Print" || fail "the printing dialog stayed after an Escape right after it showed"
+  expect_window_usable "an Escape right after the printing dialog showed"
+  resume_print_service
+  wait_for_print_queue_empty || fail "a job stayed on the service"
+  [ -z "$(awk '$2 != "canceled"' <<<"$(job_states)")" ] || fail "a job was not cancelled: $(job_states)"
+  [ "$(printed_pdfs)" -eq 0 ] || fail "the job was printed after the Escape"
+  exit_viewer
+  stop_proxy
+  stop_print_service
+}
+
+# Cancel while the service has not yet answered the job's creation, then Exit at once: the viewer
+# ends, and the job the service makes once it wakes is cancelled.
+cancel_then_quit() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  print_server=$CUPS_SERVER
+  write_get_jobs_test
+  rm -f "$work/stalled"
+  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" job-name
+  export CUPS_SERVER=127.0.0.1:$proxy_port
+  start_viewer
+  export CUPS_SERVER=$print_server
+  open_sample
+  print_pedigree
+  wait_for "the job's creation to reach the service" test -e "$work/stalled"
+  local dialog
+  dialog=$(find_focused_window "Pedigree Print")
+  [ -n "$dialog" ] || fail "no printing dialog with the focus while the service is stalled"
+  xdotool key Escape
+  window_gone "Pedigree Print" || fail "the printing dialog stayed after Escape"
+  open_menu 25 || fail "the Project menu did not open after the cancel"
+  xdotool key e
+  # The service wakes while the viewer ends.
+  resume_print_service
+  wait_for_viewer_end || fail "the viewer did not end after Project, Exit"
+  wait_for_print_queue_empty || fail "the job stayed on the service after Cancel and Exit: $(job_states)"
+  [ -z "$(awk '$2 != "canceled"' <<<"$(job_states)")" ] || fail "a job was not cancelled: $(job_states)"
+  [ "$(printed_pdfs)" -eq 0 ] || fail "the job was printed after Cancel and Exit"
+  stop_proxy
+  stop_print_service
+}
+
+# Cancel once the service has stopped taking connections: the window is usable at once, the cancel
+# goes out once the service takes connections again, and the job never prints.
+cancel_while_refusing() {
+  start_print_service A4 yes "" || fail "the print service did not start"
+  print_server=$CUPS_SERVER
+  write_get_jobs_test
+  rm -f "$work/stalled" "$work/resume"
+  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" last-document "$work/resume"
+  export CUPS_SERVER=127.0.0.1:$proxy_port
+  start_viewer
+  export CUPS_SERVER=$print_server
+  open_sample
+  print_pedigree
+  wait_for "the job's document to reach the service" test -e "$work/stalled"
+  [ -n "$(find_focused_window "Pedigree Print")" ] || fail "no printing dialog with the focus"
+  local start elapsed
+  start=$(date +%s%N)
+  xdotool key Escape
+  window_gone "Pedigree Print" || fail "the printing dialog stayed after Escape"
+  open_menu 25 || fail "the Project menu did not open after the cancel"
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  xdotool key Escape
+  # A cancel waiting on the service's connection held the window two seconds. Loose for the
+  # sanitizer build.
+  [ "$elapsed" -le 1500 ] || fail "the menu opened $elapsed ms after the cancel"
+  expect_window_usable "the cancel while the service takes no connection"
+  : >"$work/resume"
+  resume_print_service
+  wait_for_print_queue_empty || fail "the job stayed on the service: $(job_states)"
+  [ -z "$(awk '$2 != "canceled"' <<<"$(job_states)")" ] || fail "the job was not cancelled: $(job_states)"
+  [ "$(printed_pdfs)" -eq 0 ] || fail "the job was printed"
+  exit_viewer
+  stop_proxy
+  stop_print_service
+}
+
 case "$mode" in
   pages)
     print_page_on A4 ""
@@ -418,6 +640,30 @@ case "$mode" in
     ;;
   jobs)
     two_jobs_and_a_refused_one
+    ;;
+  paper)
+    print_on_users_paper
+    ;;
+  margins)
+    print_within_margins
+    ;;
+  password)
+    print_needing_password
+    ;;
+  slow-service)
+    print_on_slow_service
+    ;;
+  save-pdf)
+    save_page_instead
+    ;;
+  escape-at-once)
+    escape_at_once
+    ;;
+  cancel-quit)
+    cancel_then_quit
+    ;;
+  refusing)
+    cancel_while_refusing
     ;;
   *)
     fail "unknown mode $mode"

@@ -6,17 +6,25 @@
 //       (an attribute name such as "last-document", which only a job's document carries, or
 //       "job-name", which only the job's creation carries), it stops the service (SIGSTOP to
 //       SERVICE_PID) before relaying it and creates STALL_FILE: the service stalls at that request.
+//   print_service_proxy PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER RESUME_FILE
+//       The same, and from the stall on it takes no new connection (its queue of connections is
+//       full: a client's connect hangs) until RESUME_FILE exists; then it takes them all again.
+//   print_service_proxy PORT_FILE slow UPSTREAM_PORT DELAY_MS
+//       Relays the first request it is sent, on whichever connection, and its answer DELAY_MS late;
+//       every later request goes nowhere and is never answered.
 //   print_service_proxy PORT_FILE silent
 //       Accepts connections and never answers; prints "accepted" for each connection it takes and
 //       "closed" when a client closes its connection.
 //
 // The port it listens on goes to PORT_FILE once it listens. It runs until it is killed.
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +41,9 @@
 namespace {
 
 std::atomic<bool> stalled{false};
+std::atomic<bool> refusing{false};  // taking no new connection
+int answerDelayMs = 0;              // slow: how late the answer to the first request comes
+std::atomic<int> requests{0};       // slow: the requests clients have sent
 
 sockaddr_in Loopback(uint16_t port) {
     sockaddr_in address{};
@@ -56,6 +67,8 @@ bool WriteAll(int fd, const char* data, size_t size) {
 struct Sockets {
     int client;
     int upstream;
+    std::atomic<bool> requestPending{false};  // slow: the first request went up, its answer not yet down
+    std::atomic<bool> swallowing{false};      // slow: the client's requests go nowhere from now on
     ~Sockets() {
         close(client);
         close(upstream);
@@ -75,10 +88,20 @@ void Relay(std::shared_ptr<Sockets> sockets, bool fromClient, pid_t service, std
         if (fromClient && !stalled) {
             tail.append(buffer.data(), static_cast<size_t>(n));
             if (tail.find(marker) != std::string::npos && !stalled.exchange(true)) {
-                kill(service, SIGSTOP);
+                if (service > 0) kill(service, SIGSTOP);
                 std::ofstream(stallFile).put('\n');
             }
             if (tail.size() > marker.size()) tail.erase(0, tail.size() - marker.size());
+        }
+        if (answerDelayMs > 0) {
+            if (fromClient &&
+                std::string_view(buffer.data(), static_cast<size_t>(n)).find("POST ") != std::string_view::npos) {
+                if (++requests > 1) sockets->swallowing = true;
+                else sockets->requestPending = true;
+            }
+            if (fromClient && sockets->swallowing) continue;
+            if (!fromClient && sockets->requestPending.exchange(false))
+                std::this_thread::sleep_for(std::chrono::milliseconds(answerDelayMs));
         }
         if (!WriteAll(to, buffer.data(), static_cast<size_t>(n))) break;
     }
@@ -97,17 +120,33 @@ void Ignore(int client) {
     std::fflush(stdout);
 }
 
+// Stops taking connections: a queue of one, filled by a connection of its own, so that a client's
+// connect hangs. Gives back that connection's end for the resume.
+int StopAccepting(int listener, const sockaddr_in& address) {
+    listen(listener, 0);
+    const int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (filler >= 0) connect(filler, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return filler;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool relay = argc == 7 && std::string(argv[2]) == "relay";
-    const bool silent = argc == 3 && std::string(argv[2]) == "silent";
-    if (!relay && !silent) {
+    const std::string mode = argc > 2 ? argv[2] : "";
+    const bool relay = (argc == 7 || argc == 8) && mode == "relay";
+    const bool slow = argc == 5 && mode == "slow";
+    const bool silent = argc == 3 && mode == "silent";
+    if (!relay && !slow && !silent) {
         std::fprintf(stderr,
-                     "usage: %s PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER | PORT_FILE silent\n",
+                     "usage: %s PORT_FILE relay UPSTREAM_PORT SERVICE_PID STALL_FILE MARKER [RESUME_FILE] | "
+                     "PORT_FILE slow UPSTREAM_PORT DELAY_MS | PORT_FILE silent\n",
                      argv[0]);
         return 2;
     }
+    const std::string resumeFile = argc == 8 ? argv[7] : "";
+    if (slow) answerDelayMs = std::atoi(argv[4]);
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = Loopback(0);
     socklen_t length = sizeof address;
@@ -121,7 +160,20 @@ int main(int argc, char** argv) {
         std::ofstream(portFile + ".part") << ntohs(address.sin_port) << '\n';
         if (std::rename((portFile + ".part").c_str(), portFile.c_str()) != 0) return 1;
     }
+    int filler = -1;
     for (;;) {
+        if (!resumeFile.empty() && stalled && !Exists(resumeFile)) {
+            if (filler < 0) filler = StopAccepting(listener, address);
+            poll(nullptr, 0, 20);
+            continue;
+        }
+        if (filler >= 0) {
+            listen(listener, 64);
+            close(filler);
+            filler = -1;
+        }
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, 20) <= 0) continue;
         const int client = accept(listener, nullptr, nullptr);
         if (client < 0) continue;
         if (silent) {
@@ -135,9 +187,11 @@ int main(int argc, char** argv) {
             if (upstream >= 0) close(upstream);
             continue;
         }
-        const pid_t pid = static_cast<pid_t>(std::atoi(argv[4]));
-        const std::shared_ptr<Sockets> sockets(new Sockets{client, upstream});
-        std::thread(Relay, sockets, true, pid, std::string(argv[5]), std::string(argv[6])).detach();
+        const pid_t pid = relay ? static_cast<pid_t>(std::atoi(argv[4])) : 0;
+        const std::string stallFile = relay ? argv[5] : "";
+        const std::string marker = relay ? argv[6] : "\x01never";
+        const std::shared_ptr<Sockets> sockets(new Sockets{client, upstream, {}, {}});
+        std::thread(Relay, sockets, true, pid, stallFile, marker).detach();
         std::thread(Relay, sockets, false, pid, std::string(), std::string()).detach();
     }
 }
