@@ -34,6 +34,20 @@
 #   jobs            Two jobs print two pages; the document the service received is the page that
 #                   kinlook-export --pdf writes, text for text at the same positions; a queue that
 #                   rejects jobs gets none, prints nothing, and a box says "The printer refused the job.".
+#   paper           lpoptions names Letter on the A4 queue: the printed page is 612 x 792 pt.
+#   margins         A4 with a quarter inch unprintable all round: every word and line of the page lies
+#                   inside the printable area, the page scaled down to its width.
+#   password        A queue that creates jobs only for a user who gives a password: started from a
+#                   terminal or not, the viewer asks nobody, stays responsive and says why in a box.
+#   slow-service    A service that answers the first lookup late and never the second: the command
+#                   gives up within one limit of two seconds for all of them.
+#   save-pdf        Yes in the failure box, a name in the save-file dialog: the file is the page that
+#                   kinlook-export --pdf writes.
+#   escape-at-once  Escape the moment the printing dialog shows, without a window manager: no job prints.
+#   cancel-quit     Cancel before the service answered the job's creation, then Exit at once: the
+#                   viewer ends and the job is cancelled on the service.
+#   refusing        Cancel while the service takes no connection: the window takes the next command at
+#                   once, the cancel goes out once the service takes connections again, nothing prints.
 #
 # Exits 77 (skipped) where the print service cannot run: it needs root, as cups-pdf does.
 set -euo pipefail
