@@ -21,7 +21,9 @@
 #include "resources/resource_table.h"
 #include "shell/view_state.h"
 #include "tools/common/output_file.h"
+#include "tools/common/removal_on_signal.h"
 #include "tools/kinlook_export/chart_png.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
 #include "tools/kinlook_export/find_output.h"
@@ -64,7 +66,7 @@ std::string WriteList(const ExportOptions& options) {
     if (std::string error = FillDisplayTexts(options.width, iMaxShownTafel); !error.empty()) return error;
     return WriteOutputFile(options.destination, [&](std::FILE* out) {
         WriteTafelList(out, asRead.data(), iMaxShownTafel);
-        return std::string();
+        return DatabaseReadError();
     });
 }
 
@@ -100,9 +102,11 @@ int main(int argc, char** argv) {
     if (options.help) return WriteText(ExportUsage());
     if (options.version) return WriteText("kinlook-export " KINLOOK_VERSION "\n");
 
-    // Reading the database moves into its directory: the output is named from here, and refused
-    // before anything is read.
+    // The output is resolved and refused before anything is read; once the database files are held,
+    // also when it is one of them.
+    RemoveOnSignals();
     if (options.output == ExportOutput::Site) {
+        if (std::string error = HoldDatabase(options.directory); !error.empty()) return Fail(error, 1);
         RegisterResources(KinlookResources());
         if (std::string error = WriteSiteOutput(options); !error.empty()) return Fail(error, 1);
         EndFinished();
@@ -112,8 +116,10 @@ int main(int argc, char** argv) {
         std::string error;
         options.destination = NameOutputFile(options.outputFile, error);
         if (!error.empty()) return Fail(error, 1);
-        if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
     }
+    if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
+    if (std::string error = HoldDatabase(options.directory); !error.empty()) return Fail(error, 1);
+    if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
 
     if (options.output == ExportOutput::Gedcom) {
         if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
@@ -124,7 +130,7 @@ int main(int argc, char** argv) {
         EndFinished();
     }
     RegisterResources(KinlookResources());
-    if (std::string error = FillTableFor(options.directory, options.root, FilledGenerations(options)); !error.empty())
+    if (std::string error = FillTableFor(options.root, FilledGenerations(options)); !error.empty())
         return Fail(error, 1);
     if (std::string error = WriteOutput(options); !error.empty()) return Fail(error, 1);
     EndFinished();

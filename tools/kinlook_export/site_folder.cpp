@@ -16,18 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/database_guard.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kSiteFiles[] = {kSiteMarker, "index.html", "site.css", "search.js"};
 constexpr char kPersonsFolder[] = "p";
-
-bool IsDatabaseFileName(const std::string& name) {
-    for (const char* database : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
-        if (strcasecmp(name.c_str(), database) == 0) return true;
-    return false;
-}
 
 // A person's page: digits, then ".html".
 bool IsPageName(std::string_view name) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/database_pass.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/gedcom_text.h"
 #include "tools/kinlook_export/site_assets.h"
 #include "tools/kinlook_export/site_chart.h"
@@ -25,7 +26,6 @@
 #include "tools/kinlook_export/site_pages.h"
 #include "tools/kinlook_export/site_people.h"
 #include "tools/kinlook_export/site_processes.h"
-#include "tools/kinlook_export/table_fill.h"
 #include "tools/kinlook_export/toolkit.h"
 
 namespace {
@@ -164,7 +164,6 @@ int WriteSiteFiles(const SiteFolder& folder, const SitePeople& people) {
 }  // namespace
 
 std::string WriteSiteOutput(const ExportOptions& options) {
-    if (std::string error = UseDatabaseDirectory(options.directory); !error.empty()) return error;
     if (!GedcomTextReady()) return "cannot convert texts from Windows-1252: the system's iconv has no converter";
     // The toolkit starts in the painters only: this process forks them and must hold no thread.
     if (!ToolkitBuilt()) return kNoToolkitError;
@@ -175,6 +174,7 @@ std::string WriteSiteOutput(const ExportOptions& options) {
     OpenDatabasePass();
     const SitePeople people = ReadSitePeople();
     CloseDatabasePass();
+    if (std::string error = DatabaseReadError(); !error.empty()) return error;
     PrepareToolkit();
     if (const int error = WriteSiteFiles(folder, people); error != 0) return CannotWrite(options, error);
 
