@@ -31,6 +31,7 @@ test_packages=(
   libxdamage-dev                      # benchmarks: the first drawing on a window
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
+  icewm metacity fluxbox              # end-to-end tests of modal dialogs under more window managers
   dbus-daemon dbus-bin at-spi2-core   # end-to-end test on a private session bus and the accessibility bus
   dbus-x11                            # dbus-launch: the test that runs without a session bus sees that none is launched
   libx11-dev                          # the end-to-end probe: a window manager's close, an outside destroy

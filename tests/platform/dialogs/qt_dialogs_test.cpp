@@ -385,6 +385,25 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
     DestroyWindow(dialog);
 }
 
+// Dialog frames offer neither minimise nor maximise; one whose Close is greyed offers no close, and
+// where a window manager draws one anyway, its close is the dialog's Cancel, as Escape is.
+TEST_F(QtDialogTest, ADialogFrameOffersNoMinimiseAndItsGreyedCloseIsCancel) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    ASSERT_NE(dialog, 0);
+    EnableMenuItem(GetSystemMenu(dialog, FALSE), SC_CLOSE, MF_GRAYED);
+    Pump(dialog);
+    platform::qt::QtWindowFrame* frame = platform::qt::FrameOf(dialog);
+    ASSERT_NE(frame, nullptr);
+    const Qt::WindowFlags flags = frame->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
+    frame->close();
+    Pump(dialog);
+    ASSERT_EQ(Commands().size(), 1u);
+    EXPECT_EQ(Commands()[0].id, static_cast<WPARAM>(IDCANCEL));
+    DestroyWindow(dialog);
+}
+
 // A name too long for its list is cut short on the screen: its tooltip and its accessible name are
 // the whole name, and the list keeps its width. A name that fits has no tooltip.
 TEST_F(QtDialogTest, AListEntryCutShortHasItsWholeNameAsTooltipAndAccessibleName) {
