@@ -9,18 +9,14 @@
 # as the maximum resident set size.
 #   bench/shell_memory.sh BUILD_DIR [SIZES...]
 set -euo pipefail
-# shellcheck source=../tests/e2e/display_session.sh
-source "$(dirname "$0")/../tests/e2e/display_session.sh"
-# shellcheck source=../tests/e2e/viewer_input.sh
-source "$(dirname "$0")/../tests/e2e/viewer_input.sh"
+# shellcheck source=../tests/e2e/session.sh
+source "$(dirname "$0")/../tests/e2e/session.sh"
 build=$(realpath "$1")
 shift
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(853x682 1920x1080 3840x2160)
 sample=$(realpath "$(dirname "$0")/../examples/sample")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-trap stop_display_session EXIT
 
 # Waits until window $1 has the frame size $2 x $3.
 wait_for_size() {
@@ -92,11 +88,11 @@ for size in "${sizes[@]}"; do
   width=${size%x*}
   height=${size#*x}
   display_screen="$((width * 3 / 2))x$((height * 3 / 2))x24"
-  begin_private_display || fail "no display"
+  begin_session
   viewer_use "$width" "$height"
   baseline_use "$width" "$height"
   v=$(peak "$work/viewer.rss")
   b=$(peak "$work/baseline.rss")
   printf '  %-10s %10s %10s %10s\n' "$size" "$v" "$b" "$((v - b))"
-  stop_display_session
+  end_session
 done

@@ -8,15 +8,15 @@
 # last one's X resources are still being freed. Prints the medians and the viewer's ratios.
 #   bench/shell_startup.sh BUILD_DIR [RUNS [PAUSE]]      (RUNS 20, PAUSE 0.3)
 set -euo pipefail
-# shellcheck source=../tests/e2e/display_session.sh
-source "$(dirname "$0")/../tests/e2e/display_session.sh"
+# shellcheck source=../tests/e2e/session.sh
+source "$(dirname "$0")/../tests/e2e/session.sh"
 build=$(realpath "$1")
 runs=${2:-20}
 pause=${3:-0.3}
 timer=$build/bench/first_drawing_timer
 minimal=$build/bench/shell_minimal_qt_window
 
-begin_display_session
+begin_session
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -24,10 +24,10 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$work/line.txt"
 : >"$work/text.txt"
 # The viewer starts in a folder without a database, as from a desktop menu.
-mkdir "$work/home"
+mkdir "$work/start"
 for _ in $(seq "$runs"); do
   sleep "$pause"
-  (cd "$work/home" && "$timer" "$build/shell/kinlook") >>"$work/viewer.txt"
+  (cd "$work/start" && "$timer" "$build/shell/kinlook") >>"$work/viewer.txt"
   sleep "$pause"
   "$timer" "$minimal" >>"$work/line.txt"
   sleep "$pause"

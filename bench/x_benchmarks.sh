@@ -5,12 +5,12 @@
 #   bench/x_benchmarks.sh BUILD_DIR [OPTIONS...]             chart_paint_bench, shell_click_bench
 #   BENCHMARKS="dialogs_open_dialog_bench" bench/x_benchmarks.sh BUILD_DIR [OPTIONS...]
 set -euo pipefail
-# shellcheck source=../tests/e2e/display_session.sh
-source "$(dirname "$0")/../tests/e2e/display_session.sh"
+# shellcheck source=../tests/e2e/session.sh
+source "$(dirname "$0")/../tests/e2e/session.sh"
 build=$(realpath "$1")
 shift
 display_screen=3900x2300x24
-begin_display_session
+begin_session
 for bench in ${BENCHMARKS:-chart_paint_bench shell_click_bench}; do
   "$build/bench/$bench" "$@"
 done

@@ -1,7 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the Qt back end run offscreen, with a runtime folder private to the user as Qt wants it,
-# and with the system libraries' lifelong allocations kept out of LeakSanitizer's report.
-add_library(kinlook_qt_test_support OBJECT ${PROJECT_SOURCE_DIR}/tests/support/lsan_suppressions.cpp)
+# in the tests' world (the tests' fonts, no print service: tests/support/test_world.cpp), and with
+# the system libraries' lifelong allocations kept out of LeakSanitizer's report.
+set(KINLOOK_TEST_FONTCONFIG ${PROJECT_SOURCE_DIR}/tests/support/fonts.conf)
+# The client configuration of "no print service": an empty folder of the build's.
+set(KINLOOK_TEST_NO_PRINT_SERVICE ${CMAKE_BINARY_DIR}/tests/no-print-service)
+file(MAKE_DIRECTORY ${KINLOOK_TEST_NO_PRINT_SERVICE})
+file(TOUCH ${KINLOOK_TEST_NO_PRINT_SERVICE}/client.conf)
+add_library(kinlook_qt_test_support OBJECT ${PROJECT_SOURCE_DIR}/tests/support/lsan_suppressions.cpp
+                                           ${PROJECT_SOURCE_DIR}/tests/support/test_world.cpp)
+target_compile_definitions(kinlook_qt_test_support PRIVATE KINLOOK_TEST_FONTCONFIG="${KINLOOK_TEST_FONTCONFIG}"
+                           KINLOOK_TEST_NO_PRINT_SERVICE="${KINLOOK_TEST_NO_PRINT_SERVICE}")
 
 # kinlook_discover_qt_tests(TARGET [PROPERTY VALUE ...]): gtest_discover_tests with that environment.
 # ENVIRONMENT and ENVIRONMENT_MODIFICATION carry one value each: the discovery would split a list of

@@ -71,8 +71,26 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null ||
+    { echo "scripts/setup.sh: installing ${missing[*]} needs root: run it as root, or install sudo" >&2; exit 1; }
+  sudo=(sudo)
+fi
+# Installing the print service must not change the machine's printing: its packages' scripts do not
+# start the service (a policy-rc.d that refuses every start, in place for the install only, unless
+# the machine has one of its own), and the printer driver's script finds no running service to add
+# its "PDF" queue to (CUPS_SERVER at a socket that nobody holds).
+policy=/usr/sbin/policy-rc.d
+own_policy=no
+if [ ! -e "$policy" ]; then
+  "${sudo[@]}" sh -c "printf '#!/bin/sh\\n# Left by Kinlook scripts/setup.sh while it installs packages.\\nexit 101\\n' >$policy && chmod 755 $policy"
+  own_policy=yes
+  trap '"${sudo[@]}" rm -f "$policy"' EXIT
+fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive CUPS_SERVER=/nonexistent/kinlook-no-print-service.sock \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+[ "$own_policy" = yes ] && "${sudo[@]}" rm -f "$policy"
+trap - EXIT

@@ -7,28 +7,18 @@
 #   accessibility_e2e.sh KINLOOK SAMPLE_DIR      (run under dbus-run-session)
 set -euo pipefail
 
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
 sample=$(realpath "$2")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "${work:-}/viewer.log" ] && sed 's/^/viewer: /' "$work/viewer.log" >&2
-  exit 1
-}
 
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || fail "no $launcher (at-spi2-core)"
 
 launcher_pid=""
-work=""
-trap '[ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null; stop_display_session' EXIT
-trap 'exit 1' INT TERM HUP
-begin_private_display
+begin_session
+at_session_end '[ -n "$launcher_pid" ] && kill "$launcher_pid"'
 
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 
@@ -51,25 +41,18 @@ connections_of() {
 
 "$launcher" >"$work/launcher.log" 2>&1 &
 launcher_pid=$!
-for _ in $(seq 200); do
-  bus_call "$DBUS_SESSION_BUS_ADDRESS" NameHasOwner string:org.a11y.Bus | grep -q true && break
-  sleep 0.05
-done
+a11y_bus_owned() { bus_call "$DBUS_SESSION_BUS_ADDRESS" NameHasOwner string:org.a11y.Bus | grep -q true; }
+wait_for "the accessibility bus" a11y_bus_owned
 a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ') ||
   fail "the accessibility bus did not start"
 
 # As with a screen reader running: Qt's bridge joins the accessibility bus at once.
-(cd "$sample" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$kinlook") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-wait_for_viewer_window || fail "the viewer's window did not come"
-read -r fx fy _ _ <<<"$frame"
+viewer_prefix=(env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+start_viewer
 
 joined=0
-for _ in $(seq 200); do
-  joined=$(connections_of "$a11y_bus" "$viewer_pid")
-  [ "$joined" -ge 1 ] && break
-  sleep 0.05
-done
+viewer_joined() { joined=$(connections_of "$a11y_bus" "$viewer_pid"); [ "$joined" -ge 1 ]; }
+poll viewer_joined || true
 [ "$joined" -eq 1 ] || fail "the viewer holds $joined connections on the accessibility bus, not 1"
 session=$(connections_of "$DBUS_SESSION_BUS_ADDRESS" "$viewer_pid")
 [ "$session" -eq 1 ] || fail "the viewer holds $session connections on the session bus, not 1"

@@ -5,7 +5,9 @@
 # other. The machine's own print service and its configuration are never touched; nothing is left
 # behind.
 #
-# Sourced:
+# Sourced (after session.sh, whose waits it uses):
+#   skip_unless_print_service_usable  ends the test with status 77 (skipped) and one line saying
+#       why, where the service cannot run.
 #   start_print_service [MEDIA [DEFAULT [MARGINS]]]  starts the service with the queue's default
 #       paper MEDIA (A4 unless given); DEFAULT "no" leaves the service without a default printer;
 #       MARGINS ("LEFT BOTTOM RIGHT TOP" in points) makes that paper's edges unprintable, where the
@@ -17,8 +19,10 @@
 #       print_service_pid (cupsd's). Fails when the service cannot be started.
 #   print_service_admin COMMAND...  runs an administration command (cupsreject, cupsaccept...) on
 #       the service, as its administrator.
-#   point_at_no_print_service  makes the clients started afterwards find no print service at all.
-#   wait_for_print_queue_empty  waits until the service holds no pending job.
+#   point_at_no_print_service  makes the clients started afterwards find no print service at all,
+#       as at the start of an end-to-end session (session.sh).
+#   wait_for_print_queue_empty  waits until the service holds no pending job, up to the session's
+#       deadline.
 #   stop_print_service  stops the service and removes its folders (safe to call more than once;
 #       starting a service, or pointing at none, stops the one before).
 # Executed:
@@ -29,9 +33,12 @@
 # go to print_output and not to the job owner's home. Needs root (cups-pdf runs only as root) and
 # util-linux's unshare.
 
+# The session's waits and its "no print service".
+# shellcheck source=session.sh
+declare -F poll >/dev/null || source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
 print_service=""
 print_service_pid=""
-no_print_service=""
 
 print_service_usable() {
   [ "$(id -u)" -eq 0 ] || { echo "the print service needs root (cups-pdf runs only as root)" >&2; return 1; }
@@ -43,6 +50,14 @@ print_service_usable() {
   [ -f /etc/cups/cups-pdf.conf ] || { echo "/etc/cups/cups-pdf.conf is missing" >&2; return 1; }
   unshare --mount --propagation private true 2>/dev/null ||
     { echo "no mount namespace can be made (unshare --mount)" >&2; return 1; }
+}
+
+# Ends the test as skipped (77), with one line saying why, where the service cannot run.
+skip_unless_print_service_usable() {
+  local why
+  why=$(print_service_usable 2>&1) && return 0
+  echo "SKIP: no private print service can run here: $why" >&2
+  exit 77
 }
 
 stop_cupsd_only() {
@@ -57,9 +72,7 @@ stop_cupsd_only() {
 stop_print_service() {
   stop_cupsd_only
   [ -n "$print_service" ] && rm -rf "$print_service"
-  [ -n "$no_print_service" ] && rm -rf "$no_print_service"
   print_service=""
-  no_print_service=""
 }
 
 # A TCP port that nothing listens on at the moment (cupsd's log then shows whether it got it).
@@ -154,16 +167,19 @@ launch_cupsd() {
     sh -c 'mount --bind "$1" /etc/cups/cups-pdf.conf && exec cupsd -f -c "$2" -s "$3"' \
     cups-service "$d/cups-pdf.conf" "$d/etc/cupsd.conf" "$d/etc/cups-files.conf" >"$d/log/cupsd.out" 2>&1 &
   print_service_pid=$!
-  for _ in $(seq 200); do
-    kill -0 "$print_service_pid" 2>/dev/null || return 1
-    if grep -q "Listening to 127.0.0.1:$port " "$d/log/error_log" 2>/dev/null &&
-       CUPS_SERVER=$d/run/cups.sock lpstat -r >/dev/null 2>&1; then
-      return 0
+  local outcome
+  outcome=$d/outcome
+  cupsd_outcome() {
+    if ! kill -0 "$print_service_pid" 2>/dev/null || grep -q "Unable to bind" "$1/log/error_log" 2>/dev/null; then
+      echo failed >"$1/outcome"
+    elif grep -q "Listening to 127.0.0.1:$2 " "$1/log/error_log" 2>/dev/null &&
+      CUPS_SERVER=$1/run/cups.sock lpstat -r >/dev/null 2>&1; then
+      echo listening >"$1/outcome"
     fi
-    grep -q "Unable to bind" "$d/log/error_log" 2>/dev/null && break
-    sleep 0.05
-  done
-  return 1
+    [ -s "$1/outcome" ]
+  }
+  poll cupsd_outcome "$d" "$port" || { echo "timed out after $e2e_deadline s waiting for cupsd" >&2; return 1; }
+  [ "$(cat "$outcome")" = listening ]
 }
 
 # The cups-pdf PPD, with the paper MEDIA's printable area cut by MARGINS ("LEFT BOTTOM RIGHT TOP",
@@ -229,22 +245,15 @@ print_service_admin() {
 
 point_at_no_print_service() {
   stop_print_service
-  no_print_service=$(mktemp -d /tmp/kinlook-nocups.XXXXXX)
-  : >"$no_print_service/client.conf"
-  mkdir "$no_print_service/home"
-  # A socket path that nothing holds: libcups finds no server and so no printer.
-  export CUPS_SERVER=$no_print_service/no-server.sock
-  export CUPS_SERVERROOT=$no_print_service
-  export HOME=$no_print_service/home
-  unset LPDEST PRINTER CUPS_USER
+  use_no_print_service
+  export HOME=$work/home
 }
 
+print_queue_empty() { [ -z "$(lpstat -o 2>/dev/null)" ]; }
+
 wait_for_print_queue_empty() {
-  for _ in $(seq 600); do
-    [ -z "$(lpstat -o 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  echo "the print queue did not empty" >&2
+  poll print_queue_empty && return 0
+  echo "timed out after $e2e_deadline s waiting for the print queue to empty" >&2
   return 1
 }
 

@@ -2,22 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The viewer's dialogs under their own Xvfb, driven with xdotool: opening the sample database from
 # another directory through the Open dialog, GoTo RIN with accepted and refused numbers, the About box.
-#   dialogs_e2e.sh KINLOOK DIALOGS_LAYOUT SAMPLE_DIR
+#   dialogs_e2e.sh KINLOOK SAMPLE_DIR
 set -euo pipefail
-
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
-layout=$(realpath "$2")
-sample=$(realpath "$3")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
+sample=$(realpath "$2")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-begin_display_session || fail "no display could be started"
+begin_session
 # Where the dialogs' controls are, measured by the same back end and fonts (offscreen).
-eval "$("$layout")"
+eval "$("$e2e_tools/dialogs_layout")"
 
 # The viewer starts in tree/start; the database lies in tree/data/sample.
 tree=$work/tree
@@ -25,10 +19,7 @@ mkdir -p "$tree/start" "$tree/data"
 cp -r "$sample" "$tree/data/sample"
 database=$(realpath "$tree/data/sample")
 
-(cd "$tree/start" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-wait_for_viewer_window || fail "the viewer's window did not come"
-read -r fx fy fw fh <<<"$frame"
+start_viewer "$tree/start"
 
 expect_gone() { window_gone "$1" || fail "$2"; }
 # Still there for 1 s (20 looks, 50 ms apart), far longer than a key takes to close a dialog: the
@@ -56,26 +47,20 @@ chart_ink() {
     -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
 }
 dialog_pixels() { import -window "$dialog" "$work/dialog.png" && convert "$work/dialog.png" -format '%#' info:; }
+dialog_differs_from() { [ "$(dialog_pixels)" != "$1" ]; }
 # Double-clicks a row of the directory list and waits until the dialog shows the new listing.
 double_click_row() {  # $1: the row of the directory list
   local before
   before=$(dialog_pixels)
   xdotool mousemove $((dx + open_row_x)) $((dy + open_row_y + $1 * open_row_step)) click --repeat 2 --delay 80 1
-  for _ in $(seq 100); do
-    [ "$(dialog_pixels)" != "$before" ] && return 0
-    sleep 0.05
-  done
-  fail "the double click on row $1 changed nothing in the Open dialog"
+  wait_for "the Open dialog's listing to change after a double click on row $1" dialog_differs_from "$before"
 }
+chart_now=""
+chart_differs_from() { chart_now=$(chart_signature); [ "$chart_now" != "$1" ]; }
 # Waits until the chart's signature is no longer $1, and prints the new one.
 chart_changed_from() {
-  local now
-  for _ in $(seq 100); do
-    now=$(chart_signature)
-    [ "$now" != "$1" ] && { echo "$now"; return 0; }
-    sleep 0.05
-  done
-  fail "$2"
+  poll chart_differs_from "$1" || fail "timed out after $e2e_deadline s waiting for this: $2"
+  echo "$chart_now"
 }
 # The chart keeps the signature $1 for 1 s (10 looks): time enough for a repaint to have shown.
 expect_chart_stays() {
@@ -107,7 +92,7 @@ xdotool key Return
 expect_gone "$open_title" "Enter did not take the database directory"
 title="Kinlook - \\[$database\\]"
 [ -n "$(find_window "$title")" ] || fail "the title does not name $database"
-chart_changed_from "$empty_chart" "the chart did not change after the Open" >/dev/null
+chart_changed_from "$empty_chart" "the chart to change after the Open" >/dev/null
 open_ink=$(chart_ink)
 awk -v a="$open_ink" -v b="$empty_ink" 'BEGIN { exit !(a > b + 0.002) }' || fail "the chart shows no names ($open_ink against $empty_ink)"
 rin1=$(chart_signature)
@@ -120,7 +105,7 @@ xdotool key r
 xdotool type --delay 50 12
 xdotool key Return
 expect_gone "$goto_title" "Enter did not take RIN 12"
-rin12=$(chart_changed_from "$rin1" "the chart did not change for RIN 12")
+rin12=$(chart_changed_from "$rin1" "the chart to change for RIN 12")
 
 # 3. GoTo, RIN: 0, 65001 and an empty field leave OK disabled; Escape cancels and the chart stays.
 open_menu 80

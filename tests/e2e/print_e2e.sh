@@ -3,10 +3,10 @@
 # Print, Pedigree end to end: the real viewer under its own Xvfb, driven with xdotool, printing on a
 # private print service (tests/e2e/cups_service.sh) whose cups-pdf queue "PDF" is the default printer.
 #
-#   print_e2e.sh MODE KINLOOK KINLOOK_EXPORT HELPERS SAMPLE_DIR
+#   print_e2e.sh MODE KINLOOK KINLOOK_EXPORT SAMPLE_DIR
 #
-# HELPERS is the folder of the test programs print_page_check, print_device_caps,
-# print_service_proxy and print_abort_check.
+# The test programs print_page_check, print_device_caps, print_service_proxy and print_abort_check
+# are in KINLOOK_E2E_TOOLS.
 #
 #   pages           With the sample database open, Print, Pedigree makes exactly one job on the
 #                   default queue, whose PDF is one page of the queue's paper with the connecting
@@ -35,40 +35,25 @@
 # Exits 77 (skipped) where the print service cannot run: it needs root, as cups-pdf does.
 set -euo pipefail
 
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+# shellcheck source=cups_service.sh
+source "$(dirname "$0")/cups_service.sh"
 mode=$1
 kinlook=$(realpath "$2")
 export_tool=$(realpath "$3")
-page_check=$(realpath "$4/print_page_check")
-device_caps=$(realpath "$4/print_device_caps")
-proxy=$(realpath "$4/print_service_proxy")
-abort_check=$(realpath "$4/print_abort_check")
-sample=$(realpath "$5")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
-# shellcheck source=wm_session.sh
-source "$(dirname "$0")/wm_session.sh"
-# shellcheck source=cups_service.sh
-source "$(dirname "$0")/cups_service.sh"
+sample=$(realpath "$4")
+page_check=$e2e_tools/print_page_check
+device_caps=$e2e_tools/print_device_caps
+proxy=$e2e_tools/print_service_proxy
+abort_check=$e2e_tools/print_abort_check
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-print_service_usable || { echo "SKIP: no private print service can run here" >&2; exit 77; }
-work=""
+skip_unless_print_service_usable
 proxy_pid=""
-trap 'stop_proxy; resume_print_service; stop_print_service; stop_display_session' EXIT
-trap 'exit 1' INT TERM HUP
-begin_private_display || fail "no display could be started"
+begin_session
+at_session_end 'stop_proxy; resume_print_service; stop_print_service'
 results=$work/results
 mkdir "$results"
-
-start_viewer() {
-  (cd "$sample" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-  viewer_pid=$!
-  wait_for_viewer_window || { cat "$work/viewer.log" >&2; fail "the viewer's window did not come"; }
-  read -r fx fy _ _ <<<"$frame"
-}
 
 # A following menu command works: Project, About... shows its box, and Escape closes it.
 expect_window_usable() {
@@ -85,6 +70,8 @@ exit_viewer() {
 
 # Jobs the print service knows, pending or done: one line each.
 all_jobs() { lpstat -W all -o 2>/dev/null | grep -c . || true; }
+# The service has had $1 jobs at least, and none is pending.
+jobs_done() { [ "$(all_jobs)" -ge "$1" ] && print_queue_empty; }
 
 # A PPD value of the queue's default paper: "ImageableArea" or "PaperDimension", in points.
 ppd_value() {
@@ -122,11 +109,8 @@ print_page_on() {
   start_viewer
   open_sample
   print_pedigree
-  for _ in $(seq 300); do
-    [ "$(all_jobs)" -ge 1 ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
-    sleep 0.1
-  done
-  wait_for_print_queue_empty || fail "the job on $media did not finish"
+  wait_for "the job on $media to finish" jobs_done 1
+
   expect_window_usable "printing on $media"
   [ "$(all_jobs)" -eq 1 ] || { lpstat -W all -o >&2; fail "Print, Pedigree made $(all_jobs) jobs on $media, not one"; }
   [ -n "$(lpstat -W completed -o PDF 2>/dev/null)" ] || fail "the job on $media did not complete on the queue PDF"
@@ -158,10 +142,7 @@ print_without_printer() {
   [ "$caps" = "device=" ] || fail "the profile names a printer $what: $caps"
   start_viewer
   print_pedigree
-  for _ in $(seq 20); do
-    xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1 && fail "a printing dialog showed $what"
-    sleep 0.05
-  done
+  expect_no_printing_dialog "$what"
   expect_window_usable "Print, Pedigree $what"
   exit_viewer
 }
@@ -171,8 +152,8 @@ start_proxy() {
   rm -f "$work/proxy.port"
   "$proxy" "$work/proxy.port" "$@" >"$work/proxy.log" 2>&1 &
   proxy_pid=$!
-  for _ in $(seq 100); do [ -s "$work/proxy.port" ] && break; sleep 0.05; done
-  proxy_port=$(cat "$work/proxy.port" 2>/dev/null) || fail "the proxy did not start"
+  wait_for "the proxy to listen" test -s "$work/proxy.port"
+  proxy_port=$(cat "$work/proxy.port")
 }
 
 stop_proxy() {
@@ -183,11 +164,6 @@ stop_proxy() {
 }
 
 resume_print_service() { [ -n "$print_service_pid" ] && kill -CONT "$print_service_pid" 2>/dev/null || true; }
-
-wait_for_file() {
-  for _ in $(seq 200); do [ -e "$1" ] && return 0; sleep 0.05; done
-  return 1
-}
 
 # No printing dialog shows for a while.
 expect_no_printing_dialog() {
@@ -240,12 +216,11 @@ print_on_silent_service() {
   start_viewer
   print_pedigree
   # The viewer gives up on the service and closes its connection; nothing showed meanwhile.
-  for _ in $(seq 200); do
-    grep -q closed "$work/proxy.log" && break
-    xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1 && fail "a printing dialog showed"
-    sleep 0.05
-  done
-  grep -q closed "$work/proxy.log" || fail "the viewer kept waiting on a print service that never answers"
+  gave_up() {
+    no_window_named "Pedigree Print" || fail "a printing dialog showed"
+    grep -q closed "$work/proxy.log"
+  }
+  wait_for "the viewer to give up on a print service that never answers" gave_up
   expect_no_printing_dialog "after the silent service"
   expect_window_usable "Print, Pedigree on a silent service"
   exit_viewer
@@ -268,7 +243,7 @@ cancel_while_stalled() {
   export CUPS_SERVER=$print_server
   open_sample
   print_pedigree
-  wait_for_file "$work/stalled" || fail "the job's document never reached the service ($how)"
+  wait_for "the job's document to reach the service ($how)" test -e "$work/stalled"
   dialog=$(find_window "Pedigree Print")
   [ -n "$dialog" ] || fail "no printing dialog while the service is stalled ($how)"
   expect_no_input "while the job runs ($how)"
@@ -289,12 +264,7 @@ cancel_while_stalled() {
       xdotool key "$how"
       ;;
   esac
-  local gone=""
-  for _ in $(seq 40); do
-    xdotool search --onlyvisible --name '^Pedigree Print$' >/dev/null 2>&1 || { gone=yes; break; }
-    sleep 0.05
-  done
-  [ -n "$gone" ] || fail "the printing dialog stayed after $how while the service is stalled"
+  window_gone "Pedigree Print" || fail "the printing dialog stayed after $how while the service is stalled"
   expect_window_usable "$how while the service is stalled"
   resume_print_service
   local states
@@ -323,10 +293,8 @@ two_jobs_and_a_refused_one() {
   local n
   for n in 1 2; do
     print_pedigree
-    for _ in $(seq 300); do
-      [ "$(all_jobs)" -ge "$n" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && [ "$(printed_pdfs)" -ge "$n" ] && break
-      sleep 0.1
-    done
+    printed() { jobs_done "$1" && [ "$(printed_pdfs)" -ge "$1" ]; }
+    wait_for "job $n to be printed" printed "$n"
     window_gone "Pedigree Print" || fail "the printing dialog stayed after job $n"
     expect_window_usable "job $n"
   done
@@ -357,12 +325,8 @@ two_jobs_and_a_refused_one() {
   local windows
   windows=$(visible_windows)
   print_pedigree
-  for _ in $(seq 200); do
-    grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log" && break
-    sleep 0.05
-  done
-  grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log" ||
-    fail "the rejecting queue was never asked for the job"
+  wait_for "the rejecting queue to be asked for the job" \
+    grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log"
   window_gone "Pedigree Print" || fail "the printing dialog stayed after the rejected job"
   expect_window_usable "a rejected job"
   [ "$(visible_windows)" -eq "$windows" ] || fail "a window stayed after the rejected job"
@@ -418,7 +382,7 @@ case "$mode" in
     cancel_while_stalled Escape job-name
     ;;
   stalled-wm)
-    begin_wm_session || fail "no window manager could be started"
+    begin_wm_session
     cancel_while_stalled Escape last-document
     ;;
   abort)

@@ -7,7 +7,8 @@
 //       "job-name", which only the job's creation carries), it stops the service (SIGSTOP to
 //       SERVICE_PID) before relaying it and creates STALL_FILE: the service stalls at that request.
 //   print_service_proxy PORT_FILE silent
-//       Accepts connections and never answers; prints "closed" when a client closes its connection.
+//       Accepts connections and never answers; prints "accepted" for each connection it takes and
+//       "closed" when a client closes its connection.
 //
 // The port it listens on goes to PORT_FILE once it listens. It runs until it is killed.
 #include <signal.h>
@@ -87,6 +88,8 @@ void Relay(std::shared_ptr<Sockets> sockets, bool fromClient, pid_t service, std
 
 // Reads what the client sends, answers nothing, and tells when the client has gone.
 void Ignore(int client) {
+    std::printf("accepted\n");
+    std::fflush(stdout);
     char buffer[4096];
     while (recv(client, buffer, sizeof buffer, 0) > 0) {}
     close(client);

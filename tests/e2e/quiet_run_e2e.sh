@@ -4,19 +4,18 @@
 # viewer (started, then closed by its window manager's close) and each export print nothing, end
 # with status 0, and leave no process behind (no session bus daemon launched for them) and no
 # runtime directory of their own.
-#   quiet_run_e2e.sh KINLOOK KINLOOK_EXPORT E2E_PROBE SAMPLE_DIR
+#   quiet_run_e2e.sh KINLOOK KINLOOK_EXPORT SAMPLE_DIR
 set -euo pipefail
-
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
 export_tool=$(realpath "$2")
-probe=$(realpath "$3")
-sample=$(realpath "$4")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
+sample=$(realpath "$3")
+probe=$e2e_tools/e2e_probe
+# The leak check says which suppressions it used: a line on standard error of every run.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-begin_display_session || fail "no display could be started"
+begin_session
 # Without the bus library's launcher nothing could be launched, and the test would prove nothing.
 command -v dbus-launch >/dev/null || fail "dbus-launch is not installed"
 
@@ -33,7 +32,8 @@ marked_processes() {
 }
 check_clean() {  # $1 what ran
   local left
-  for _ in $(seq 20); do  # a launched bus daemon forks away from its launcher
+  # A launched bus daemon forks away from its launcher: it is looked for during 1 s.
+  for _ in $(seq 20); do
     left=$(marked_processes)
     [ -z "$left" ] || break
     sleep 0.05
@@ -50,11 +50,9 @@ check_clean() {  # $1 what ran
 # The viewer.
 (cd "$sample" && quiet "$kinlook") >"$work/viewer.out" 2>"$work/err" &
 viewer_pid=$!
-wait_for_viewer_window || fail "the viewer's window did not come"
+wait_for_viewer_window
 "$probe" close "$window"
-status=0
-wait "$viewer_pid" || status=$?
-viewer_pid=""
+wait_for_viewer_end
 [ "$status" -eq 0 ] || fail "the viewer ended with $status"
 [ ! -s "$work/viewer.out" ] || fail "the viewer printed: $(cat "$work/viewer.out")"
 check_clean "the viewer"

@@ -3,7 +3,7 @@
 # How the real viewer ends when the display goes away, when there is none, and when another client
 # destroys its window; and that it starts with closed standard descriptors on /dev/null.
 #
-#   viewer_end_e2e.sh MODE KINLOOK E2E_PROBE SAMPLE_DIR
+#   viewer_end_e2e.sh MODE KINLOOK SAMPLE_DIR
 #
 #   lost-SEQUENCE   the viewer runs SEQUENCE, then its X server is killed: one line, status 1, no
 #                   signal. SEQUENCE: start (nothing), open (Open dialog shown and taken), about (the
@@ -18,51 +18,20 @@
 # Exits 77 (skipped) for lost-print where the print service cannot run (it needs root).
 set -euo pipefail
 
-mode=$1
-kinlook=$(realpath "$2")
-probe=$(realpath "$3")
-sample=$(realpath "$4")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 # shellcheck source=cups_service.sh
 source "$(dirname "$0")/cups_service.sh"
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "${work:-}/viewer.log" ] && sed 's/^/viewer: /' "$work/viewer.log" >&2
-  exit 1
-}
+mode=$1
+kinlook=$(realpath "$2")
+sample=$(realpath "$3")
+probe=$e2e_tools/e2e_probe
 
 # Under LeakSanitizer its summary of suppressed system-library allocations is no word of the viewer's.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 
-work=""
-trap 'stop_print_service; stop_display_session' EXIT
-trap 'exit 1' INT TERM HUP
-
-start_viewer() {
-  (cd "$sample" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-  viewer_pid=$!
-  wait_for_viewer_window || fail "the viewer's window did not come"
-  read -r fx fy _ _ <<<"$frame"
-}
-
-# The viewer's end: sets status (128 + N for signal N). Fails when it does not end within 10 s.
-wait_for_end() {
-  for _ in $(seq 200); do
-    kill -0 "$viewer_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$viewer_pid" 2>/dev/null && fail "the viewer is still running"
-  status=0
-  wait "$viewer_pid" || status=$?
-  viewer_pid=""
-}
-
 expect_lost_display_end() {
-  wait_for_end
+  wait_for_viewer_end
   [ "$status" -eq 1 ] || fail "the viewer ended with status $status, not 1"
   [ "$(cat "$work/viewer.log")" = "kinlook: the connection to the display was lost" ] ||
     fail "the viewer did not say in one line that the display was lost"
@@ -71,11 +40,8 @@ expect_lost_display_end() {
 # Print, Pedigree, until the service has completed the job.
 print_to_completion() {
   print_pedigree
-  for _ in $(seq 300); do
-    [ "$(lpstat -W all -o 2>/dev/null | grep -c .)" -ge 1 ] && break
-    sleep 0.1
-  done
-  wait_for_print_queue_empty || fail "the print job did not finish"
+  job_done() { [ "$(lpstat -W all -o 2>/dev/null | grep -c .)" -ge 1 ] && print_queue_empty; }
+  wait_for "the print job to finish" job_done
   [ -n "$(lpstat -W completed -o PDF 2>/dev/null)" ] || fail "the print job did not complete"
 }
 
@@ -87,11 +53,12 @@ kill_display() {
 
 case $mode in
   lost-start | lost-open | lost-about | lost-print)
+    [ "$mode" = lost-print ] && skip_unless_print_service_usable
+    begin_session
     if [ "$mode" = lost-print ]; then
-      print_service_usable || { echo "SKIP: no private print service can run here" >&2; exit 77; }
+      at_session_end stop_print_service
       start_print_service A4 yes || fail "the print service did not start"
     fi
-    begin_private_display || fail "no display could be started"
     start_viewer
     case $mode in
       lost-open) open_sample ;;
@@ -102,27 +69,26 @@ case $mode in
     expect_lost_display_end
     ;;
   windowkill)
-    begin_private_display || fail "no display could be started"
+    begin_session
     start_viewer
     show_about
     xdotool windowkill "$window"
     expect_lost_display_end
     ;;
   destroyed)
-    begin_private_display || fail "no display could be started"
+    begin_session
     start_viewer
     open_sample
     "$probe" destroy "$window" || fail "the window could not be destroyed"
-    wait_for_end
+    wait_for_viewer_end
     [ "$status" -eq 0 ] || fail "the viewer ended with status $status, not 0 as on Project, Exit"
     # Qt may still have drawn on the window the other client destroyed: the server's errors for it
     # are all it may say.
     ! grep -v "^qt.qpa.xcb: QXcbConnection: XCB error" "$work/viewer.log" || fail "the viewer wrote to standard error"
     ;;
   no-display)
-    work=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The session's display stays unused: each case names another or none.
+    begin_session
     # A display number no server here holds.
     unused=4242
     while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
@@ -142,16 +108,10 @@ cannot start on the platform "nonesuch"|-u DISPLAY|-platform nonesuch
 EOF
     ;;
   closed-fds)
-    begin_private_display || fail "no display could be started"
+    begin_session
     (cd "$sample" && exec "$kinlook" <&- >&- 2>&-) &
     viewer_pid=$!
-    if ! wait_for_viewer_window; then
-      status=0
-      wait "$viewer_pid" || status=$?
-      viewer_pid=""
-      fail "the viewer's window did not come (it ended with status $status)"
-    fi
-    read -r fx fy _ _ <<<"$frame"
+    wait_for_viewer_window
     open_sample
     for fd in 0 1 2; do
       [ "$(readlink "/proc/$viewer_pid/fd/$fd")" = /dev/null ] || fail "descriptor $fd is not /dev/null"

@@ -6,21 +6,13 @@
 # reaches Qt, --help and --version need no display, and a wrong option ends with status 2.
 #   wm_command_line_e2e.sh KINLOOK SAMPLE_DIR VERSION
 set -euo pipefail
-
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
 sample=$(realpath "$2")
 version=$3
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=wm_session.sh
-source "$(dirname "$0")/wm_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-begin_display_session || fail "no display could be started"
-begin_wm_session || fail "no window manager could be started"
+begin_session wm
 
 # tree/start holds no database; tree/data/sample is the sample, tree/lower a copy in lower case.
 tree=$work/tree
@@ -45,15 +37,10 @@ start_viewer() {
 chart_crop() { import -window root "$work/shot.png"; convert "$work/shot.png" -crop "$((fw - 40))x$((fh - 120))+$((fx + 20))+$((fy + 40))" +repage "$@"; }
 chart_ink() { chart_crop -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:; }
 # Waits until the chart holds names (more ink than the empty chart), then prints its signature.
+chart_has_names() { awk -v a="$(chart_ink)" -v b="$empty_ink" 'BEGIN { exit !(a > b + 0.002) }'; }
 names_signature() {
-  for _ in $(seq 100); do
-    if awk -v a="$(chart_ink)" -v b="$empty_ink" 'BEGIN { exit !(a > b + 0.002) }'; then
-      chart_crop -format '%#' info:
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "$1: the chart shows no names"
+  poll chart_has_names || fail "timed out after $e2e_deadline s waiting for names on the chart: $1"
+  chart_crop -format '%#' info:
 }
 end_viewer() { exit_by_menu || { cat "$work/viewer.err" >&2; fail "$1: Exit did not end the viewer with status 0"; }; }
 

@@ -4,30 +4,18 @@
 # are transient for the main window and modal to it, come up at their template positions counted
 # from its client area, stay above it after clicks on its title bar and its client area, and the
 # window manager's close on the disabled main window changes nothing.
-#   wm_dialogs_e2e.sh KINLOOK E2E_PROBE DIALOGS_LAYOUT SAMPLE_DIR
+#   wm_dialogs_e2e.sh KINLOOK SAMPLE_DIR
 set -euo pipefail
-
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
-probe=$(realpath "$2")
-layout=$(realpath "$3")
-sample=$(realpath "$4")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=wm_session.sh
-source "$(dirname "$0")/wm_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
+sample=$(realpath "$2")
+probe=$e2e_tools/e2e_probe
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+begin_session wm
+eval "$("$e2e_tools/dialogs_layout")"
 
-begin_display_session || fail "no display could be started"
-begin_wm_session || fail "no window manager could be started"
-eval "$("$layout")"
-
-(cd "$sample" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-wait_for_viewer_window || fail "the viewer's window did not come"
-read -r fx fy fw fh <<<"$frame"
+start_viewer
 read -r _ _ main_top _ <<<"$(frame_extents "$window")"
 
 menu_rows=""  # the main window's menu bar height, the same for every dialog

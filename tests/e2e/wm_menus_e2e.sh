@@ -4,30 +4,18 @@
 # Xvfb): Alt+P, O opens the Open dialog every time; F10 activates the bar on its first title, which
 # shows highlighted, and Return opens it; Escape out of a popup leaves its title highlighted; the
 # pointer on a separator clears the status box.
-#   wm_menus_e2e.sh KINLOOK E2E_PROBE SAMPLE_DIR
+#   wm_menus_e2e.sh KINLOOK SAMPLE_DIR
 set -euo pipefail
-
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
-probe=$(realpath "$2")
-sample=$(realpath "$3")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=wm_session.sh
-source "$(dirname "$0")/wm_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
-# The desktop's UI font (DejaVu Sans 9 pt): 14 px high, no leading.
-text_height=14
+sample=$(realpath "$2")
+probe=$e2e_tools/e2e_probe
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+begin_session wm
+measure_desktop_font
 
-begin_display_session || fail "no display could be started"
-begin_wm_session || fail "no window manager could be started"
-
-(cd "$sample" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-wait_for_viewer_window || fail "the viewer's window did not come"
-read -r fx fy fw _ <<<"$frame"
+start_viewer
 open_title="Select a directory containing a PAF database"
 
 screenshot() {
@@ -36,32 +24,26 @@ screenshot() {
   echo "$work/shot.ppm"
 }
 # shellcheck disable=SC2086
-status_box() { "$probe" status "$(screenshot)" $frame $text_height; }
+status_box() { "$probe" status "$(screenshot)" $frame "$text_height"; }
 # A checksum of the menu bar's pixels.
 menu_bar() {
   import -window root "$work/bar.png"
   convert "$work/bar.png" -crop "$((fw - 4))x16+$((fx + 2))+$((fy + 1))" +repage -format '%#' info:
 }
 
-# Waits up to 4 s until the checksum that $1 prints is (same) or is not (changed) $3.
-expect() {
-  local now=""
-  for _ in $(seq 40); do
-    now=$($1)
-    if [ "$2" = same ] && [ "$now" = "$3" ]; then return 0; fi
-    if [ "$2" = changed ] && [ "$now" != "$3" ]; then return 0; fi
-    sleep 0.1
-  done
-  fail "$4"
+# The checksum that $1 prints is (same) or is not (changed) $3.
+checksum_is() {
+  local now
+  now=$($1)
+  if [ "$2" = same ]; then [ "$now" = "$3" ]; else [ "$now" != "$3" ]; fi
 }
+# Waits until the checksum that $1 prints is (same) or is not (changed) $3; else fails with $4.
+expect() { poll checksum_is "$1" "$2" "$3" || fail "timed out after $e2e_deadline s: $4"; }
 
-# Waits for one more shown window than $1 (a popup), or for as many as $1.
+windows_are() { [ "$(visible_windows)" -eq "$1" ]; }
+# Waits for as many shown windows as $1 (one more than idle: a popup).
 expect_windows() {
-  for _ in $(seq 100); do
-    [ "$(visible_windows)" -eq "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "$2 (windows: $(visible_windows), not $1)"
+  poll windows_are "$1" || fail "timed out after $e2e_deadline s: $2 (windows: $(visible_windows), not $1)"
 }
 
 # The idle screen: the banner and no title highlighted. The window takes the keyboard once it is

@@ -5,38 +5,22 @@
 # manager minimises comes back, normal and focused, when its disabled owner is clicked or activated;
 # the Go-to-RIN dialog's frame close is its Cancel; and a dialog destroyed by another program ends
 # as if cancelled: the main window takes input again, and Project, Exit ends the viewer with 0.
-#   wm_modal_e2e.sh NAME KINLOOK E2E_PROBE SAMPLE_DIR
+#   wm_modal_e2e.sh NAME KINLOOK SAMPLE_DIR
 set -euo pipefail
-
-wm=$1
-kinlook=$(realpath "$2")
-probe=$(realpath "$3")
-sample=$(realpath "$4")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=wm_session.sh
-source "$(dirname "$0")/wm_session.sh"
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 # shellcheck source=wm_any.sh
 source "$(dirname "$0")/wm_any.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
+wm=$1
+kinlook=$(realpath "$2")
+sample=$(realpath "$3")
+probe=$e2e_tools/e2e_probe
 
-fail() { echo "FAIL ($wm): $*" >&2; cat "$work/viewer.log" >&2 2>/dev/null || true; exit 1; }
-
-begin_display_session || fail "no display could be started"
-begin_named_wm "$wm" || fail "no window manager could be started"
-
+begin_session
+begin_named_wm "$wm"
 
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^.*window state: *//p'; }
 active_window() { xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/.*# //'; }
-# Waits up to 10 s for a condition.
-poll() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 is_iconic() { [ "$(wm_state "$1")" = Iconic ]; }
 back_and_focused() { [ "$(wm_state "$1")" = Normal ] && [ "$(active_window)" = "$(hex_id "$1")" ]; }
 
@@ -72,7 +56,7 @@ check_hints() {  # $1 title
 check_comes_back() {  # $1 title
   xdotool windowminimize "$dialog" 2>/dev/null || true
   if [ "$wm" = icewm ]; then
-    # It honours the hints and refuses: a short look that it stays shown is enough.
+    # It honours the hints and refuses: a short look (not a wait) that it stays shown is enough.
     sleep 0.5
     is_iconic "$dialog" || return 0
   fi
@@ -85,13 +69,10 @@ check_comes_back() {  # $1 title
   poll back_and_focused "$dialog" || fail "$1 did not come back with the focus (state $(wm_state "$dialog"))"
 }
 
-(cd "$sample" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-wait_for_viewer_window || fail "the viewer's window did not come"
-read -r fx fy fw fh <<<"$frame"
+start_viewer
 settled_windows=$(visible_windows)
 open_sample
-poll settled || fail "the Open dialog's frame stayed"
+wait_for "the Open dialog's frame to go" settled
 main_title="Kinlook - \\[$sample\\]"
 
 # 1. Each dialog: its hints, and back from minimised; Escape closes it.

@@ -3,24 +3,15 @@
 # Folder names in the system's encoding under a real window manager (openbox beside Xvfb): a
 # database in a UTF-8 folder opens from the Open dialog with a double click and shows in the title;
 # one in a folder whose name is not UTF-8 opens too and shows byte by byte as Windows-1252.
-#   wm_names_e2e.sh KINLOOK DIALOGS_LAYOUT SAMPLE_DIR
+#   wm_names_e2e.sh KINLOOK SAMPLE_DIR
 set -euo pipefail
-
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
-layout=$(realpath "$2")
-sample=$(realpath "$3")
-# shellcheck source=display_session.sh
-source "$(dirname "$0")/display_session.sh"
-# shellcheck source=wm_session.sh
-source "$(dirname "$0")/wm_session.sh"
-# shellcheck source=viewer_input.sh
-source "$(dirname "$0")/viewer_input.sh"
+sample=$(realpath "$2")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-begin_display_session || fail "no display could be started"
-begin_wm_session || fail "no window manager could be started"
-eval "$("$layout")"
+begin_session wm
+eval "$("$e2e_tools/dialogs_layout")"
 
 # The folder to start in holds only the two databases: its listing reads [-/-] [-~-] [..], then
 # the UTF-8 folder (bytes C3 BC), then the other (byte FC).
@@ -32,10 +23,7 @@ for folder in "$utf8" "$latin"; do
   cp "$sample"/*.DAT "$names/$folder/"
 done
 
-(cd "$names" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-wait_for_viewer_window || fail "the viewer's window did not come"
-read -r fx fy fw _ <<<"$frame"
+start_viewer "$names"
 open_title="Select a directory containing a PAF database"
 # The window takes the keyboard once it is active, which a click on its chart makes sure of.
 xdotool mousemove $((fx + fw - 40)) $((fy + 200)) click 1

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced after display_session.sh by the scripts that need a real window manager on their display.
+# Sourced by session.sh: the window manager of `begin_session wm` and what it tells of the windows.
 #
-# begin_wm_session: starts openbox on $DISPLAY (after begin_display_session or begin_private_display)
-# with a configuration of its own in $work, and succeeds once it manages windows; it is stopped at
-# exit together with the display. Fails when no window manager comes within 10 s.
+# begin_wm_session: starts openbox on $DISPLAY with a configuration of its own in $work, and
+# succeeds once it manages windows; the session's end stops it. Fails the test when it does not come.
 # frame_extents WINDOW: prints "LEFT RIGHT TOP BOTTOM", the window manager's border around WINDOW.
 # owned_dialog DIALOG OWNER: succeeds when DIALOG is transient for OWNER and modal; else says why.
 # stays_above DIALOG OWNER: succeeds when DIALOG stays shown above OWNER in the window manager's
 #   stacking order for 1 s (20 looks, 50 ms apart: time enough for a window manager to have raised
 #   the owner over it); else says what happened. Window ids in decimal, as xdotool prints them.
+
+wm_pid=""
 
 stop_wm_session() {
   if [ -n "${wm_pid:-}" ]; then
@@ -30,7 +31,6 @@ wm_check_window() {
 }
 
 begin_wm_session() {
-  wm_pid=""
   # Our own configuration so that the user's or the system's openbox setup never changes a test:
   # no desktop margins, windows placed where they ask, no animation.
   mkdir -p "$work/wm/openbox"
@@ -44,20 +44,15 @@ begin_wm_session() {
   <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 EOF
-  # The old EXIT trap (the display session's) runs after the window manager is stopped.
-  local previous
-  previous=$(trap -p EXIT | sed -e "s/^trap -- '//" -e "s/' EXIT\$//")
-  trap "stop_wm_session; ${previous:-:}" EXIT
   XDG_CONFIG_HOME="$work/wm" openbox --sm-disable --config-file "$work/wm/openbox/rc.xml" \
     >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 200); do
-    wm_check_window && return 0
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  cat "$work/wm.log" >&2
-  echo "no window manager could be started" >&2
+  wait_for "the window manager" wm_ready
+}
+
+wm_ready() {
+  wm_check_window && return 0
+  kill -0 "$wm_pid" 2>/dev/null || { cat "$work/wm.log" >&2; fail "the window manager ended at its start"; }
   return 1
 }
 

@@ -1,29 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real viewer under its own Xvfb and under strace, driven with xdotool in a copy of the sample
-# database: Open, clicks on ancestors, Go to RIN, six generations, Print (on the default printer
-# if the machine has one), Exit. Fails if any file of the database directory is
-# opened for anything but reading or changed in any way, or if a byte or a time stamp of it
-# changes; then the same on a read-only copy.
+# The real viewer on a display of its own and under strace, driven with xdotool in a copy of the
+# sample database: Open, clicks on ancestors, Go to RIN, six generations, Print (on a private print
+# service where one can run, else with no printer), Exit. Fails if any file of the database
+# directory is opened for anything but reading or changed in any way, or if a byte or a time stamp of
+# it changes; then the same on a read-only copy.
 #   no_write_e2e.sh KINLOOK SAMPLE_DIR
 set -euo pipefail
-
+# shellcheck source=../e2e/session.sh
+source "$(dirname "$0")/../e2e/session.sh"
+# shellcheck source=../e2e/cups_service.sh
+source "$(dirname "$0")/../e2e/cups_service.sh"
 kinlook=$(realpath "$1")
 sample=$(realpath "$2")
-# shellcheck source=../e2e/display_session.sh
-source "$(dirname "$0")/../e2e/display_session.sh"
-# shellcheck source=../e2e/viewer_input.sh
-source "$(dirname "$0")/../e2e/viewer_input.sh"
 
-fail() { echo "FAIL: $*" >&2; [ -f "$work/viewer.log" ] && tail -20 "$work/viewer.log" >&2; exit 1; }
-
-begin_private_display || fail "no display could be started"
-# The read-only copy gets its permissions back, so that an ordinary user can remove it too.
-trap 'chmod -R u+w "$work" 2>/dev/null; stop_display_session' EXIT
+begin_session
+measure_desktop_font
 db=$work/db
 cp -r "$sample" "$db"
 db=$(realpath "$db")
-text_height=14  # the desktop's UI font, as the chart's end-to-end test measures it
+if why=$(print_service_usable 2>&1); then
+  at_session_end stop_print_service
+  start_print_service A4 yes || fail "the print service did not start"
+  printing=yes
+else
+  echo "Print finds no printer: no private print service can run here: $why"
+  printing=no
+fi
+jobs=0
 
 calls=open,openat,openat2,creat,truncate,ftruncate,rename,renameat,renameat2,unlink,unlinkat,link,linkat
 calls=$calls,symlink,symlinkat,mkdir,mkdirat,rmdir,mknod,mknodat,chmod,fchmod,fchmodat,chown,fchown,lchown
@@ -45,14 +49,11 @@ client_top() {
     awk -F'[,:]' 'NR > 1 { y = $2; white[y] = ($0 ~ /#FFFFFF|#000000/) } END {
       for (y = '"$fh"' - 1; y > 0 && white[y]; y--) ; print y + 1 }'
 }
-# Waits (up to 4 s) until the chart differs from the signature $1.
-chart_changes_from() {
-  for _ in $(seq 40); do
-    [ "$(chart_signature)" != "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+chart_differs_from() { [ "$(chart_signature)" != "$1" ]; }
+# Waits until the chart differs from the signature $1.
+chart_changes_from() { poll chart_differs_from "$1"; }
+# The service has had $1 jobs, and none is pending.
+jobs_done() { [ "$(lpstat -W all -o 2>/dev/null | grep -c .)" -ge "$1" ] && print_queue_empty; }
 # A click on the name band of the father (slot 2) of four generations.
 click_father() {
   local top width line
@@ -66,11 +67,8 @@ click_father() {
 session() {
   local name=$1 trace=$work/$1.trace before after signature
   before=$(snapshot)
-  (cd "$db" && ASAN_OPTIONS=detect_leaks=0 exec strace -f -qq -o "$trace" -e trace="$calls" "$kinlook") \
-    >"$work/viewer.log" 2>&1 &
-  viewer_pid=$!
-  wait_for_viewer_window || fail "$name: the viewer's window did not come"
-  read -r fx fy fw fh <<<"$frame"
+  viewer_prefix=(env ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o "$trace" -e trace="$calls")
+  start_viewer "$db"
 
   signature=$(chart_signature)
   open_menu 25 || fail "$name: the Project menu did not open"
@@ -97,7 +95,13 @@ session() {
   chart_changes_from "$signature" || fail "$name: six generations changed nothing"
   open_menu 130 || fail "$name: the Print menu did not open"
   xdotool key p
-  sleep 0.5
+  if [ "$printing" = yes ]; then
+    jobs=$((jobs + 1))
+    wait_for "$name: the print job to be done" jobs_done "$jobs"
+    [ "$(lpstat -W completed -o PDF 2>/dev/null | grep -c .)" -eq "$jobs" ] || fail "$name: the print job did not complete"
+  fi
+  # With no printer, Print does nothing visible: the Project menu that Exit opens next shows only
+  # once the viewer has done with the Print command.
   exit_by_menu || fail "$name: Project, Exit did not end the viewer with status 0"
 
   after=$(snapshot)

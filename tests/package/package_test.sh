@@ -11,16 +11,14 @@
 # installed in a version that satisfies it, the test checks itself.
 #   package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-# shellcheck source=../e2e/display_session.sh
-source "$(dirname "$0")/../e2e/display_session.sh"
+# shellcheck source=../e2e/session.sh
+source "$(dirname "$0")/../e2e/session.sh"
 build=$(realpath "$1")
 source=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 # The work folder, and a display of our own for the viewer.
-begin_display_session || fail "no display"
+begin_session
 
 # The package, made apart from the build's own package output.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
@@ -96,18 +94,12 @@ awk -v d="$darkest" -v l="$lightest" 'BEGIN { exit !(d < 0.3 && l > 0.99) }' ||
   fail "the installed kinlook-export's chart is blank (darkest $darkest, lightest $lightest)"
 grep -q '^0 @I1@ INDI' "$work/family.ged" || fail "the installed kinlook-export's GEDCOM file holds no RIN 1"
 
-(cd "$work" && exec "$kinlook") >"$work/viewer.log" 2>&1 &
-viewer_pid=$!
-
 # The window, then its first paint: a white client area with the chart's black skeleton and banner.
-wait_for_viewer_window || { cat "$work/viewer.log" >&2; fail "no viewer window"; }
-for _ in $(seq 100); do
+start_viewer "$work"
+painted() {
   import -window "$window" "$work/shot.png" 2>/dev/null || true
   read -r darkest lightest < <(convert "$work/shot.png" -colorspace Gray -format '%[fx:minima] %[fx:maxima]\n' info: 2>/dev/null || echo "1 1")
-  if awk -v d="$darkest" -v l="$lightest" 'BEGIN { exit !(d < 0.3 && l > 0.99) }'; then
-    echo "the installed viewer painted: darkest $darkest, lightest $lightest"
-    exit 0
-  fi
-  sleep 0.1
-done
-fail "the installed viewer's window is not painted (darkest $darkest, lightest $lightest)"
+  awk -v d="$darkest" -v l="$lightest" 'BEGIN { exit !(d < 0.3 && l > 0.99) }'
+}
+poll painted || fail "the installed viewer's window is not painted (darkest $darkest, lightest $lightest)"
+echo "the installed viewer painted: darkest $darkest, lightest $lightest"

@@ -19,7 +19,7 @@ TEST_F(FontsTest, SystemFontIsTheDesktopFontInPixels) {
     QtFontCache fonts(nullptr, 96);
     const FontRequest systemFont;
     const platform::FontMetrics m = fonts.metrics(systemFont);
-    // DejaVu Sans 9 pt on this desktop.
+    // DejaVu Sans 9 pt, the desktop font of the tests (tests/support/fonts.conf).
     EXPECT_EQ(m.height, 14);
     EXPECT_EQ(m.ascent, 11);
     EXPECT_EQ(m.descent, 3);
@@ -93,7 +93,7 @@ TEST_F(FontsTest, AttributesReachTheFont) {
     EXPECT_TRUE(font.strikeOut());
     EXPECT_EQ(font.styleHint(), QFont::Serif);
     FontRequest named = request;
-    named.face = "DejaVu Serif";  // what fontconfig gives for "serif" here
+    named.face = "DejaVu Serif";  // what the tests' fonts give for "serif"
     ExpectSameFace(fonts, request, named);
     // A different request is a different font; the same request is the cached one.
     EXPECT_FALSE(fonts.font(PageFont(20, "", 0x12)).italic());
