@@ -4,6 +4,9 @@
 //
 //   e2e_probe close WINDOW                     sends WM_DELETE_WINDOW to the window
 //   e2e_probe destroy WINDOW                   destroys the window from outside its program
+//   e2e_probe first-title PREFIX               prints "ready", then, once a new top-level window whose
+//                                                title begins with PREFIX is mapped, the first title
+//                                                it was given (what a window manager could show first)
 //   e2e_probe chart SHOT.ppm X Y W H TEXTH GENS  checks the empty chart of GENS generations in the frame
 //                                                at X,Y (W x H, menu bar on top) for the font height TEXTH
 //   e2e_probe status SHOT.ppm X Y W H TEXTH      prints a checksum of the status box's pixels
@@ -17,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,6 +77,59 @@ int Destroy(const char* windowText) {
     XSync(display, False);
     XCloseDisplay(display);
     return 0;
+}
+
+std::string WindowTitle(Display* display, Window window) {
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096, False, utf8, &type,
+                           &format, &count, &left, &data) == Success &&
+        data != nullptr && format == 8)
+        title.assign(reinterpret_cast<const char*>(data), count);
+    if (data != nullptr) XFree(data);
+    return title;
+}
+
+// Watches every top-level window from its creation: the title it has when first looked at, or the
+// first one set after, is its first title.
+int FirstTitle(const std::string& prefix) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 2;
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    std::cout << "ready" << std::endl;
+    std::vector<std::pair<Window, std::string>> firsts;
+    const auto first = [&](Window window) -> std::string* {
+        for (auto& [w, title] : firsts)
+            if (w == window) return &title;
+        return nullptr;
+    };
+    for (;;) {
+        XEvent event{};
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display)) {
+            const Window window = event.xcreatewindow.window;
+            XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
+            firsts.emplace_back(window, WindowTitle(display, window));
+        } else if (event.type == PropertyNotify && event.xproperty.atom == netName) {
+            std::string* title = first(event.xproperty.window);
+            if (title != nullptr && title->empty()) *title = WindowTitle(display, event.xproperty.window);
+        } else if (event.type == MapNotify) {
+            const std::string* title = first(event.xmap.window);
+            const std::string now = WindowTitle(display, event.xmap.window);
+            if (title != nullptr && now.rfind(prefix, 0) == 0) {
+                std::cout << *title << std::endl;
+                XCloseDisplay(display);
+                return 0;
+            }
+        }
+    }
 }
 
 // The client area: below the menu bar, whose last row is the first one that is not white going up
@@ -191,6 +248,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "close" && argc == 3) return Close(argv[2]);
     if (command == "destroy" && argc == 3) return Destroy(argv[2]);
+    if (command == "first-title" && argc == 3) return FirstTitle(argv[2]);
     if ((command == "chart" && argc == 9) || (command == "status" && argc == 8)) {
         Image shot;
         if (!ReadPpm(argv[2], shot)) {
@@ -205,7 +263,8 @@ int main(int argc, char** argv) {
                   << client.top << "\n";
         return CheckChart(shot, client, textHeight, std::atoi(argv[8]));
     }
-    std::cerr << "usage: e2e_probe close WINDOW | destroy WINDOW | chart SHOT.ppm X Y W H TEXTH GENS | status SHOT.ppm "
+    std::cerr << "usage: e2e_probe close WINDOW | destroy WINDOW | first-title PREFIX | chart SHOT.ppm X Y W H TEXTH "
+                 "GENS | status SHOT.ppm "
                  "X Y W H TEXTH\n";
     return 2;
 }
