@@ -15,6 +15,7 @@ LRESULT ClickAncestor(HWND hwnd, LPARAM lParam) {
             TafelOneRIN = TafelIndividual[n].RIN;
             UPDATETAFEL(TafelOneRIN);
             Repaint(hwnd);
+            NoteRootShown(hwnd);
         }
         break;
     }

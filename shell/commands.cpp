@@ -22,8 +22,17 @@ void GoToRIN(HWND hwnd) {
     if (DialogBox(hInst1, "GOTO_RIN", hwnd, lpfnGotoRINDlgProc) == 1) {
         UPDATETAFEL(TafelOneRIN);
         Repaint(hwnd);
+        NoteRootShown(hwnd);
     }
     FreeProcInstance(lpfnGotoRINDlgProc);
+}
+
+// Name... and Family...: dialogs that, like Go-to-RIN, leave the chosen person in TafelOneRIN.
+void GoToChosenPerson(HWND hwnd, const char* lpszTemplate, DLGPROC lpfnDlgProc) {
+    if (DialogBox(hInst1, lpszTemplate, hwnd, lpfnDlgProc) != 1) return;
+    UPDATETAFEL(TafelOneRIN);
+    Repaint(hwnd);
+    NoteRootShown(hwnd);
 }
 
 }  // namespace
@@ -51,6 +60,19 @@ LRESULT DoCommand(HWND hwnd, WPARAM wParam) {
         TafelOneRIN = 1;
         UPDATETAFEL(TafelOneRIN);
         Repaint(hwnd);
+        NoteRootShown(hwnd);
+        break;
+    case kCmdGoToName:
+        GoToChosenPerson(hwnd, "FIND_NAME", FINDNAMEDLGPROC);
+        break;
+    case kCmdGoToFamily:
+        GoToChosenPerson(hwnd, "FAMILY", FAMILYDLGPROC);
+        break;
+    case kCmdGoBack:
+        GoBackInHistory(hwnd);
+        break;
+    case kCmdGoForward:
+        GoForwardInHistory(hwnd);
         break;
     case kCmdPrint:
         return PrintPedigree(hwnd);

@@ -30,6 +30,10 @@ BOOL ShowWindow(HWND hwnd, int16_t cmdShow);
 void UpdateWindow(HWND hwnd);
 BOOL DestroyWindow(HWND hwnd);
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Puts another procedure in place of the window's own and returns that one (nullptr for no window),
+// for the new procedure to hand on what it does not handle with CallWindowProc.
+WNDPROC SubclassWindow(HWND hwnd, WNDPROC procedure);
+LRESULT CallWindowProc(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void SetWindowText(HWND hwnd, const char* text);
 int16_t GetWindowText(HWND hwnd, char* buffer, int16_t size);
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // the previous state: nonzero when it was disabled

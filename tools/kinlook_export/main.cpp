@@ -23,6 +23,7 @@
 #include "tools/kinlook_export/chart_png.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
+#include "tools/kinlook_export/find_output.h"
 #include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/page_pdf.h"
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
 
     if (options.output == ExportOutput::Gedcom) {
         if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
+        EndFinished();
+    }
+    if (options.output == ExportOutput::Find) {
+        if (std::string error = WriteFindOutput(options); !error.empty()) return Fail(error, 1);
         EndFinished();
     }
     RegisterResources(KinlookResources());
