@@ -23,5 +23,7 @@ begin_named_wm() {
   esac
   HOME="$work/wm-home" XDG_CONFIG_HOME="$work/wm-config" "${command[@]}" >"$work/wm.log" 2>&1 &
   wm_pid=$!
+  # Fluxbox can deadlock in its handler of the polite signal; none of them has anything to save.
+  at_session_end 'kill -KILL "$wm_pid" 2>/dev/null'
   wait_for "the window manager $name" wm_ready
 }

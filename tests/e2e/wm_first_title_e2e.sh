@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `kinlook DIR` under fluxbox, whose title bar can keep a title changed just after the window shows:
-# in each of ten starts the first title the main window is given is the database's.
+# in each of ten starts the main window is shown with the database's title, and keeps it.
 #   wm_first_title_e2e.sh KINLOOK SAMPLE_DIR
 set -euo pipefail
 # shellcheck source=session.sh
@@ -25,9 +25,11 @@ for start in $(seq 10); do
   (cd "$work" && exec "$kinlook" "$sample") >"$work/viewer.log" 2>&1 &
   viewer_pid=$!
   wait_for "the main window of start $start" probe_done
-  wait "$probe_pid" || fail "the title probe failed in start $start"
+  probe_status=0
+  wait "$probe_pid" || probe_status=$?
   first=$(sed -n 2p "$work/titles")
-  [ "$first" = "$expected" ] || fail "start $start: the first title was \"$first\", not \"$expected\""
+  [ "$probe_status" -eq 0 ] && [ "$first" = "$expected" ] ||
+    fail "start $start: the window was shown titled \"$first\", not \"$expected\""
   window=$(find_window "Kinlook - \\[$sample\\]")
   [ -n "$window" ] || fail "start $start: no window titled $expected"
   "$probe" close "$window"
