@@ -13,7 +13,8 @@
 
 namespace {
 constexpr uint32_t WINDOW_SIZE = 512;
-}
+RECORD_READ_ERROR gFirstReadError = {0, 0, 0};
+}  // namespace
 
 struct RECORD_STREAM {
     HFILE hFile;
@@ -47,9 +48,17 @@ static void FillWindow(RECORD_STREAM* stream, uint32_t position) {
     do {
         got = pread(stream->hFile, stream->abWindow, WINDOW_SIZE, static_cast<off_t>(position));
     } while (got < 0 && errno == EINTR);
+    if (got < 0 && gFirstReadError.iErrno == 0) {
+        const int error = errno;
+        struct stat info {};
+        if (fstat(stream->hFile, &info) == 0) gFirstReadError = {error, info.st_dev, info.st_ino};
+        else gFirstReadError = {error, 0, 0};
+    }
     stream->dwWindowStart = position;
     stream->cbWindow = got > 0 ? static_cast<uint32_t>(got) : 0;
 }
+
+RECORD_READ_ERROR FirstRecordReadError() { return gFirstReadError; }
 
 BOOL ReadRecordBytes(RECORD_STREAM* stream, uint32_t position, BYTE* bytes, uint16_t count) {
     if (stream == nullptr || count > WINDOW_SIZE) return FALSE;

@@ -44,6 +44,8 @@ test_packages=(
   strace                              # proving that no database file is written; what a configure looks at
   gramps                              # reading the GEDCOM export back in a real genealogy program
   librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
+  tidy python3-html5lib               # checking the web site's pages as HTML
+  chromium                            # opening the web site in a browser (headless): the chart, the search
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
   clang-format                        # the style check: every C++ source formatted by .clang-format

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --png x.png --size 8000x100 --scale 4",
                 "--size at --scale makes an image over 16384 pixels a side"},
         BadCall{"DIR --png", "--png needs a value"}, BadCall{"DIR --png=", "the output needs a file name"},
-        BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --svg, --pdf, --gedcom or --find"},
+        BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --svg, --pdf, --gedcom, --find or --site"},
         BadCall{"DIR --pdf x.pdf --generations 6", "--generations does not apply to --pdf"},
         BadCall{"DIR --pdf x.pdf --size 800x600", "--size does not apply to --pdf"},
         BadCall{"DIR --list --scale 2", "--scale does not apply to --list"},
@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --list --colour", "unknown option \"--colour\" (see --help)"},
         BadCall{"DIR --list=yes", "--list takes no value"},
         BadCall{"DIR",
-                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE, --gedcom FILE or --find TEXT (see "
-                "--help)"},
+                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE, --gedcom FILE, --find TEXT or "
+                "--site FOLDER (see --help)"},
         BadCall{"--list", "no database directory given (see --help)"},
         BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""},
         BadCall{"DIR -- --list", "more than one directory given: \"--list\""},

@@ -21,8 +21,9 @@ constexpr unsigned kPdf = 1u << static_cast<unsigned>(ExportOutput::Pdf);
 constexpr unsigned kGedcom = 1u << static_cast<unsigned>(ExportOutput::Gedcom);
 constexpr unsigned kSvg = 1u << static_cast<unsigned>(ExportOutput::Svg);
 constexpr unsigned kFind = 1u << static_cast<unsigned>(ExportOutput::Find);
+constexpr unsigned kSite = 1u << static_cast<unsigned>(ExportOutput::Site);
 constexpr unsigned kChartOutputs = kList | kPng | kSvg | kPdf;  // the outputs of one root's ancestor table
-constexpr unsigned kAnyOutput = kChartOutputs | kGedcom | kFind;
+constexpr unsigned kAnyOutput = kChartOutputs | kGedcom | kFind | kSite;
 
 struct OptionRow {
     const char* name;
@@ -93,7 +94,8 @@ std::string SetScale(ExportOptions& o, std::string_view value) {
 }
 
 std::string ChooseOutput(ExportOptions& o, ExportOutput output, std::string_view file) {
-    if (o.output != ExportOutput::None) return "choose one output: --list, --png, --svg, --pdf, --gedcom or --find";
+    if (o.output != ExportOutput::None)
+        return "choose one output: --list, --png, --svg, --pdf, --gedcom, --find or --site";
     if (output != ExportOutput::List && output != ExportOutput::Find && file.empty())
         return "the output needs a file name";
     o.output = output;
@@ -106,6 +108,7 @@ std::string SetPng(ExportOptions& o, std::string_view file) { return ChooseOutpu
 std::string SetPdf(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Pdf, file); }
 std::string SetSvg(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Svg, file); }
 std::string SetGedcom(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Gedcom, file); }
+std::string SetSite(ExportOptions& o, std::string_view folder) { return ChooseOutput(o, ExportOutput::Site, folder); }
 
 std::string SetFind(ExportOptions& o, std::string_view text) {
     o.findText = text;
@@ -123,19 +126,13 @@ std::string SetVersion(ExportOptions& o, std::string_view) {
 }
 
 constexpr OptionRow kOptions[] = {
-    {"--root", true, kChartOutputs, SetRoot},
-    {"--generations", true, kList | kPng | kSvg, SetGenerations},
-    {"--width", true, kList, SetWidth},
-    {"--size", true, kPng | kSvg, SetSize},
-    {"--scale", true, kPng, SetScale},
-    {"--list", false, kAnyOutput, SetList},
-    {"--png", true, kAnyOutput, SetPng},
-    {"--svg", true, kAnyOutput, SetSvg},
-    {"--pdf", true, kAnyOutput, SetPdf},
-    {"--gedcom", true, kAnyOutput, SetGedcom},
-    {"--find", true, kAnyOutput, SetFind},
-    {"--help", false, kAnyOutput, SetHelp},
-    {"--version", false, kAnyOutput, SetVersion},
+    {"--root", true, kChartOutputs, SetRoot}, {"--generations", true, kList | kPng | kSvg | kSite, SetGenerations},
+    {"--width", true, kList, SetWidth},       {"--size", true, kPng | kSvg, SetSize},
+    {"--scale", true, kPng, SetScale},        {"--list", false, kAnyOutput, SetList},
+    {"--png", true, kAnyOutput, SetPng},      {"--svg", true, kAnyOutput, SetSvg},
+    {"--pdf", true, kAnyOutput, SetPdf},      {"--gedcom", true, kAnyOutput, SetGedcom},
+    {"--find", true, kAnyOutput, SetFind},    {"--site", true, kAnyOutput, SetSite},
+    {"--help", false, kAnyOutput, SetHelp},   {"--version", false, kAnyOutput, SetVersion},
 };
 
 const char* OutputName(ExportOutput output) {
@@ -152,6 +149,8 @@ const char* OutputName(ExportOutput output) {
         return "--svg";
     case ExportOutput::Find:
         return "--find";
+    case ExportOutput::Site:
+        return "--site";
     default:
         return "";
     }
@@ -211,7 +210,8 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
     if (parsed.options.directory.empty()) return {{}, "no database directory given (see --help)"};
     if (parsed.options.output == ExportOutput::None)
         return {{},
-                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE, --gedcom FILE or --find TEXT "
+                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE, --gedcom FILE, --find TEXT or "
+                "--site FOLDER "
                 "(see --help)"};
     if (std::string error = CheckSettingsFitOutput(parsed.options, given); !error.empty()) return {{}, error};
     return parsed;
@@ -224,8 +224,9 @@ const char* ExportUsage() {
            "       kinlook-export DIR [--root RIN] --pdf FILE\n"
            "       kinlook-export DIR --gedcom FILE\n"
            "       kinlook-export DIR --find TEXT\n"
+           "       kinlook-export DIR [--generations N] --site FOLDER\n"
            "Fills the ancestor table of the database in DIR as the viewer does and writes it out,\n"
-           "writes the whole database as GEDCOM, or lists the persons whose names match.\n"
+           "writes the whole database as GEDCOM or as a web site, or lists the persons whose names match.\n"
            "  --root RIN        the root person, 1 to 65535 (default 1)\n"
            "  --generations N   generations, 2 to 6 (default 4): slots 1 to 2^N - 1; with --png and --svg\n"
            "                    also auto, the count the viewer's automatic mode chooses for the size\n"
@@ -246,6 +247,10 @@ const char* ExportUsage() {
            "                    line each on standard output: RIN, surname, given names, birth year and\n"
            "                    death year, tab-separated and escaped as --list escapes them; every word\n"
            "                    of TEXT begins a word of the names, letter case and accents aside\n"
+           "  --site FOLDER     every person as a web page with the pedigree chart of N generations\n"
+           "                    (default 4) and the family, and an index of every person; FOLDER is\n"
+           "                    made, or replaced whole if it holds an earlier site, and refused if\n"
+           "                    it holds anything else\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }

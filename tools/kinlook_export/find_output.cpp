@@ -9,8 +9,8 @@
 #include "data/database_index.h"
 #include "text/person_entry.h"
 #include "tools/common/output_file.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/list_output.h"
-#include "tools/kinlook_export/table_fill.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ std::string AsWindows1252(const std::string& text) {
 }  // namespace
 
 std::string WriteFindOutput(const ExportOptions& options) {
-    if (std::string error = UseDatabaseDirectory(options.directory); !error.empty()) return error;
     const PERSON_INDEX& index = CurrentPersonIndex();
+    if (std::string error = DatabaseReadError(); !error.empty()) return error;
     std::vector<uint16_t> positions;
     FindPersons(index, AsWindows1252(options.findText), positions);
     return WriteOutputFile(options.destination, [&](std::FILE* out) {
