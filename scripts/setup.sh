@@ -35,6 +35,7 @@ test_packages=(
   icewm metacity fluxbox              # end-to-end tests of modal dialogs under more window managers
   weston                              # a headless Wayland compositor: the viewer's end when it goes away
   dbus-daemon dbus-bin at-spi2-core   # end-to-end test on a private session bus and the accessibility bus
+  python3-pyatspi                     # end-to-end test: reading the accessible tree as a screen reader does
   dbus-x11                            # dbus-launch: the test that runs without a session bus sees that none is launched
   libx11-dev                          # the end-to-end probe: a window manager's close, an outside destroy
   poppler-utils                       # reading PDF pages back in tests
