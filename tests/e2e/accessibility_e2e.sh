@@ -79,7 +79,9 @@ open_menu 25 || fail "the Project menu did not open"
 xdotool key o
 [ -n "$(find_focused_window "Select a directory containing a PAF database")" ] || fail "no Open dialog"
 "$tree" open-dialog "$viewer_pid" || fail "the Open dialog reads wrong"
-xdotool key Escape
+# Back on the chart, the focused person is announced again.
+"$tree" focus "$viewer_pid" "Samuel QUELLENBROCKART, RIN 101" xdotool key Escape ||
+  fail "the focused person was not announced when the chart took the focus back"
 window_gone "Select a directory containing a PAF database" || fail "the Open dialog did not close"
 
 exit_by_menu || fail "Project, Exit did not end the viewer with status 0"
