@@ -33,6 +33,7 @@ test_packages=(
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   icewm metacity fluxbox              # end-to-end tests of modal dialogs under more window managers
+  adwaita-qt6                         # the Adwaita and Adwaita-Dark styles: the fields' and lists' contrast test
   weston                              # a headless Wayland compositor: the viewer's end when it goes away
   dbus-daemon dbus-bin at-spi2-core   # end-to-end test on a private session bus and the accessibility bus
   python3-pyatspi                     # end-to-end test: reading the accessible tree as a screen reader does
