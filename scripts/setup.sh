@@ -21,7 +21,7 @@ run_packages=(
 
 # Making the Debian package.
 package_packages=(
-  dpkg-dev                            # the package's library dependencies (dpkg-shlibdeps)
+  dpkg-dev                            # the package's library dependencies (dpkg-shlibdeps), Debian's build flags (dpkg-buildflags)
 )
 
 # Building and running the tests, benchmarks and fuzz targets.
@@ -40,12 +40,13 @@ test_packages=(
   cups-ipp-utils                      # ipptool: the printing tests read the jobs' states from the service
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written; what a configure looks at
-  gramps                              # reading the GEDCOM export back in a real genealogy program
+  gramps lifelines                    # reading the GEDCOM export back in two real genealogy programs
   librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   tidy python3-html5lib               # checking the web site's pages as HTML
   chromium                            # opening the web site in a browser (headless): the chart, the search
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
+  mandoc                              # checking the man pages (mandoc -T lint)
   clang-format                        # the style check: every C++ source formatted by .clang-format
   appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type
 )
