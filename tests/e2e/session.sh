@@ -47,6 +47,11 @@ session_end_commands=()
 fail() {
   echo "FAIL: $*" >&2
   [ -s "${work:-}/viewer.log" ] && tail -n 20 "$work/viewer.log" | sed 's/^/viewer: /' >&2
+  # A display that went away explains most failures after it.
+  if [ -n "${xvfb_pid:-}" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "the X server has ended:" >&2
+    tail -n 5 "$work/xvfb.log" | sed 's/^/xvfb: /' >&2
+  fi
   exit 1
 }
 
