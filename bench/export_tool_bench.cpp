@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export as a process on the 65,535-person database: the whole database as GEDCOM and one
-// chart as a PNG image, beside the listing of one chart. Wall time per run, and the tool's peak resident memory
-// (peak_rss_mb).
+// chart as a PNG image, beside the listing of one chart; and the web site of a 2,157-person database
+// and of the 65,535-person one. Wall time per run, and the tool's peak resident memory (peak_rss_mb;
+// for the site, its largest process's).
 //
 // The tool is started through export_tool_peak_of, which reports its peak. KINLOOK_EXPORT=PATH in the
 // environment measures another build's tool, for runs that take turns with this build's.
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "bench/full_database.h"
+#include "tests/support/temp_dir.h"
+#include "tools/fixture/full_pedigree.h"
 
 extern char** environ;
 
@@ -96,6 +100,46 @@ void BM_PngOfOneChart(benchmark::State& state) {
     RunAndReport(state, {"--root", "40000", "--generations", "6", "--size", "1920x1080", "--png"}, ".png");
 }
 BENCHMARK(BM_PngOfOneChart)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The web site of the database, into a new folder each run. Also the site's size and its largest page
+// (largest_page_kb).
+void RunSite(benchmark::State& state, const std::filesystem::path& database) {
+    const std::filesystem::path site = database.string() + ".site";
+    const std::string stdoutFile = database.string() + ".out";
+    long peakKb = 0;
+    std::error_code ignored;
+    for (auto _ : state) {
+        std::filesystem::remove_all(site, ignored);
+        double seconds = 0;
+        if (!RunExport({database.string(), "--site", site.string()}, stdoutFile, seconds, peakKb)) {
+            state.SkipWithError("kinlook-export failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    uintmax_t total = 0, largest = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(site, ignored)) {
+        if (!entry.is_regular_file()) continue;
+        total += entry.file_size();
+        if (entry.path().parent_path().filename() == "p") largest = std::max(largest, entry.file_size());
+    }
+    state.counters["peak_rss_mb"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["output_mb"] = static_cast<double>(total) / (1024.0 * 1024.0);
+    state.counters["largest_page_kb"] = static_cast<double>(largest) / 1024.0;
+    std::filesystem::remove_all(site, ignored);
+    std::filesystem::remove(stdoutFile, ignored);
+}
+
+void BM_SiteOfAFamilysDatabase(benchmark::State& state) {
+    static const TempDir database;
+    static const bool written = (fixture::WriteDatabase(fixture::FullPedigree(2157), database.path()), true);
+    (void)written;
+    RunSite(state, database.path());
+}
+BENCHMARK(BM_SiteOfAFamilysDatabase)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SiteOfTheFullDatabase(benchmark::State& state) { RunSite(state, FullDatabaseDir()); }
+BENCHMARK(BM_SiteOfTheFullDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_parts.h"
 #include "chart/status_line.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -21,6 +22,10 @@ const MENU_HELP MenuHelpTexts[] = {
     {19, "Closes the current database and completely exits the Kinlook"},
     {26, "Puts the primary person in the first position on the pedigree"},
     {21, "Puts any particular person in the first position on the pedigree"},
+    {200, "Finds a person by name and puts that person in the first position on the pedigree"},
+    {201, "Shows the parents, spouses, children and siblings of the person in the first position"},
+    {202, "Puts the previous person back in the first position on the pedigree"},
+    {203, "Puts the person you went back from in the first position again"},
     {71, "Sends a standard four generation pedigree to your printer"},
     {101, "Automatically adjusts the number of generations to fit in the window"},
     {102, "Always uses two generations, regardless of window size"},
@@ -63,5 +68,6 @@ LRESULT ShowMenuHelp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const char* text = iKind == kHelpBanner ? szBanner : iKind == kHelpText ? buff : "";
     DrawStatusLine(hdc, static_cast<int16_t>(r.top - 1), &r, text);
     ReleaseDC(hwnd, hdc);
+    TellStatusText(hwnd, text);
     return 0;
 }

@@ -15,5 +15,15 @@ void CloseRecordStream(RECORD_STREAM* stream);
 // Copies count bytes from the file's byte position into bytes. TRUE only when all of them exist.
 BOOL ReadRecordBytes(RECORD_STREAM* stream, uint32_t position, BYTE* bytes, uint16_t count);
 
+// The first read of a stream that failed (an I/O error, not the end of the file) since the program
+// started: its errno and its file's device and inode; iErrno 0 when none has. The viewer reads such a
+// field as 0; a tool that must not write from a database it could not read asks here.
+struct RECORD_READ_ERROR {
+    int iErrno;
+    uint64_t dwDevice;
+    uint64_t dwInode;
+};
+RECORD_READ_ERROR FirstRecordReadError();
+
 // The length of the file in bytes, capped at 2^32 - 1; 0 for a stream that is absent or cannot say.
 uint32_t RecordStreamLength(RECORD_STREAM* stream);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the directory of a database: OK only while the listed directory holds the three files.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -44,6 +45,45 @@ void ListDirectory(HWND hdlg, char* pathSpec) {
     CheckDatabaseFiles(hdlg);
 }
 
+// Enter in the directory field and in the directory list, which the dialog manager would take for OK.
+WNDPROC lpfnDirectoryTextProc = nullptr;
+WNDPROC lpfnDirectoryListProc = nullptr;
+
+// The field holds a path the user typed (or a directory chosen in the list): not the listed directory.
+bool TypedDirectory(HWND hField, char* path, size_t size) {
+    const int16_t length = static_cast<int16_t>(SendMessage(hField, WM_GETTEXT, static_cast<WPARAM>(size), path));
+    char here[kPathBufferSize];
+    return length > 0 && (getcwd(here, sizeof here) == nullptr || strcmp(path, here) != 0);
+}
+
+// Enter on a typed path lists that directory when there is one; otherwise nothing changes.
+LRESULT DIRECTORYTEXTPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam) {
+    static char achTyped[kPathBufferSize];
+    if (messg == WM_GETDLGCODE && wParam == VK_RETURN && TypedDirectory(hwnd, achTyped, sizeof achTyped - 6))
+        return DLGC_WANTALLKEYS;
+    if (messg == WM_KEYDOWN && wParam == VK_RETURN) {
+        struct stat info;
+        if (TypedDirectory(hwnd, achTyped, sizeof achTyped - 6) && stat(achTyped, &info) == 0 &&
+            S_ISDIR(info.st_mode)) {
+            strcat(achTyped, "/*.dat");
+            ListDirectory(GetParent(hwnd), achTyped);
+        }
+        return 0;
+    }
+    return CallWindowProc(lpfnDirectoryTextProc, hwnd, messg, wParam, lParam);
+}
+
+// Enter on a selected directory or drive moves there, as a double click does.
+LRESULT DIRECTORYLISTPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam) {
+    const auto selected = [hwnd] { return SendMessage(hwnd, LB_GETCURSEL, 0, 0L) != LB_ERR; };
+    if (messg == WM_GETDLGCODE && wParam == VK_RETURN && selected()) return DLGC_WANTALLKEYS;
+    if (messg == WM_KEYDOWN && wParam == VK_RETURN) {
+        if (selected()) SendMessage(GetParent(hwnd), WM_COMMAND, IDC_DIRECTORY_LIST, MAKELPARAM(hwnd, LBN_DBLCLK));
+        return 0;
+    }
+    return CallWindowProc(lpfnDirectoryListProc, hwnd, messg, wParam, lParam);
+}
+
 }  // namespace
 
 BOOL OPENDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam) {
@@ -55,6 +95,8 @@ BOOL OPENDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
         lstrcpy(achWild, szFileSpec);
         ListDirectory(hdlg, achWild);
+        lpfnDirectoryTextProc = SubclassWindow(GetDlgItem(hdlg, IDC_DIRECTORY_TEXT), DIRECTORYTEXTPROC);
+        lpfnDirectoryListProc = SubclassWindow(GetDlgItem(hdlg, IDC_DIRECTORY_LIST), DIRECTORYLISTPROC);
         return 1;
 
     case WM_COMMAND: {

@@ -14,4 +14,6 @@ extern const DIALOG_RESOURCE OpenDialogResource;
 extern const DIALOG_RESOURCE GotoRINDialogResource;
 extern const DIALOG_RESOURCE AboutDialogResource;
 extern const DIALOG_RESOURCE PrintDialogResource;
+extern const DIALOG_RESOURCE FindNameDialogResource;
+extern const DIALOG_RESOURCE FamilyDialogResource;
 std::span<const ICON_RESOURCE> KinlookIcons();  // generated from icons/*.svg

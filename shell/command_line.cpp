@@ -23,18 +23,6 @@ namespace {
 
 constexpr char kIndividualsFile[] = "INDIV2.DAT";
 
-// A regular file named INDIV2.DAT in any case stands for the directory that holds it.
-std::string DirectoryOfArgument(const char* path) {
-    struct stat st {};
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return path;
-    const char* slash = strrchr(path, '/');
-    const char* name = slash != nullptr ? slash + 1 : path;
-    if (strcasecmp(name, kIndividualsFile) != 0) return path;
-    if (slash == nullptr) return ".";
-    if (slash == path) return "/";
-    return std::string(path, static_cast<size_t>(slash - path));
-}
-
 COMMAND_LINE Action(COMMAND_ACTION action, std::string error = {}) {
     COMMAND_LINE line;
     line.action = action;
@@ -45,6 +33,17 @@ COMMAND_LINE Action(COMMAND_ACTION action, std::string error = {}) {
 COMMAND_LINE UsageError(std::string error) { return Action(COMMAND_ACTION::UsageError, std::move(error)); }
 
 }  // namespace
+
+std::string DirectoryOfArgument(const char* path) {
+    struct stat st {};
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return path;
+    const char* slash = strrchr(path, '/');
+    const char* name = slash != nullptr ? slash + 1 : path;
+    if (strcasecmp(name, kIndividualsFile) != 0) return path;
+    if (slash == nullptr) return ".";
+    if (slash == path) return "/";
+    return std::string(path, static_cast<size_t>(slash - path));
+}
 
 COMMAND_LINE ParseCommandLine(int argc, const char* const* argv) {
     // The early options first: they need no display and no valid rest of the line.

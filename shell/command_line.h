@@ -25,3 +25,7 @@ extern const char szVersionLine[];
 // argv[0] is the program; the other arguments are read in order. "--help" and "--version" win over
 // everything before "--", so that they work without a display, before Qt reads the line.
 COMMAND_LINE ParseCommandLine(int argc, const char* const* argv);
+
+// The directory an argument names: a regular file named INDIV2.DAT in any case stands for the
+// directory that holds it; anything else is the directory itself.
+std::string DirectoryOfArgument(const char* path);

@@ -19,11 +19,19 @@ void CheckGenerations(HWND hwnd, WPARAM chosen) {
 
 void GoToRIN(HWND hwnd) {
     lpfnGotoRINDlgProc = MakeProcInstance(GOTORINDLGPROC, hInst1);
+    // The dialog has stored the chosen RIN in TafelOneRIN.
     if (DialogBox(hInst1, "GOTO_RIN", hwnd, lpfnGotoRINDlgProc) == 1) {
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
+        ShowRoot(hwnd, TafelOneRIN);
+        NoteRootShown(hwnd);
     }
     FreeProcInstance(lpfnGotoRINDlgProc);
+}
+
+// Name... and Family...: dialogs that, like Go-to-RIN, leave the chosen person in TafelOneRIN.
+void GoToChosenPerson(HWND hwnd, const char* lpszTemplate, DLGPROC lpfnDlgProc) {
+    if (DialogBox(hInst1, lpszTemplate, hwnd, lpfnDlgProc) != 1) return;
+    ShowRoot(hwnd, TafelOneRIN);
+    NoteRootShown(hwnd);
 }
 
 }  // namespace
@@ -48,9 +56,20 @@ LRESULT DoCommand(HWND hwnd, WPARAM wParam) {
         GoToRIN(hwnd);
         break;
     case kCmdGoToPrimary:
-        TafelOneRIN = 1;
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
+        ShowRoot(hwnd, 1);
+        NoteRootShown(hwnd);
+        break;
+    case kCmdGoToName:
+        GoToChosenPerson(hwnd, "FIND_NAME", FINDNAMEDLGPROC);
+        break;
+    case kCmdGoToFamily:
+        GoToChosenPerson(hwnd, "FAMILY", FAMILYDLGPROC);
+        break;
+    case kCmdGoBack:
+        GoBackInHistory(hwnd);
+        break;
+    case kCmdGoForward:
+        GoForwardInHistory(hwnd);
         break;
     case kCmdPrint:
         return PrintPedigree(hwnd);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/database_index.h"
 #include "data/pedigree_table.h"
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialogs.h"
@@ -27,10 +28,12 @@ void ShowOpenedDatabase(HWND hwnd) {
     TafelOneRIN = 1;
     EnableMenuItem(GetMenu(hwnd), kCmdGoToPrimary, MF_ENABLED);
     EnableMenuItem(GetMenu(hwnd), kCmdGoToRIN, MF_ENABLED);
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToName, MF_ENABLED);
+    EnableMenuItem(GetMenu(hwnd), kCmdGoToFamily, MF_ENABLED);
+    ForgetDatabaseIndex();
+    StartHistory(hwnd);
     EmptyTafel();
-    UPDATETAFEL(TafelOneRIN);
-    if (IsWindowVisible(hwnd)) Repaint(hwnd);
-    else InvalidateRect(hwnd, nullptr, TRUE);
+    ShowRoot(hwnd, TafelOneRIN);
 }
 
 }  // namespace

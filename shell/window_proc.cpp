@@ -22,6 +22,7 @@ LRESULT OnCreate(HWND hwnd, LPARAM lParam) {
     CheckMenuItem(hMenu, kCmdGenerations4, MF_CHECKED);
     EnableMenuItem(hMenu, kCmdGoToPrimary, MF_GRAYED);
     EnableMenuItem(hMenu, kCmdGoToRIN, MF_GRAYED);
+    for (WPARAM id = kCmdGoToName; id <= kCmdGoForward; ++id) EnableMenuItem(hMenu, id, MF_GRAYED);
     return 0;
 }
 
@@ -42,6 +43,11 @@ LRESULT WINDOWPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam) {
         return ShowMenuHelp(hwnd, wParam, lParam);
     case WM_LBUTTONDOWN:
         return ClickAncestor(hwnd, lParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (HistoryKey(hwnd, messg, wParam)) return 0;
+        if (messg == WM_KEYDOWN) return ChartKey(hwnd, wParam);
+        return DefWindowProc(hwnd, messg, wParam, lParam);
     default:
         return DefWindowProc(hwnd, messg, wParam, lParam);
     }

@@ -12,8 +12,13 @@ void SendCommand(HWND dialog, uint16_t id) {
     SendMessage(dialog, WM_COMMAND, id, MAKELPARAM(GetDlgItem(dialog, static_cast<int16_t>(id)), platform::BN_CLICKED));
 }
 
-// The keys the dialog manager takes; false for any other key, which goes to the focused control.
+// The keys the dialog manager takes; false for any other key, which goes to the focused control,
+// and for a key the focused control asks for (WM_GETDLGCODE).
 bool HandleKey(HWND dialog, WPARAM key, LPARAM lParam) {
+    if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE) return false;
+    if (const HWND focus = GetFocus();
+        focus != 0 && (SendMessage(focus, WM_GETDLGCODE, key, 0) & DLGC_WANTALLKEYS) != 0)
+        return false;
     switch (key) {
     case VK_TAB: {
         const HWND next = platform::NextTabStop(platform::DialogKeyControls(dialog), GetFocus(),

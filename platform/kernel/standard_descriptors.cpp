@@ -8,6 +8,10 @@
 
 namespace platform {
 
+namespace {
+bool gMissing[3] = {};
+}
+
 bool OpenMissingStandardDescriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
@@ -17,8 +21,11 @@ bool OpenMissingStandardDescriptors() {
             if (opened >= 0) close(opened);
             return false;
         }
+        gMissing[fd] = true;
     }
     return true;
 }
+
+bool StandardDescriptorWasMissing(int fd) { return fd >= STDIN_FILENO && fd <= STDERR_FILENO && gMissing[fd]; }
 
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // False when /dev/null itself cannot be opened; the program should then end at once.
 bool OpenMissingStandardDescriptors();
 
+// Whether the process was started without this standard descriptor (0, 1 or 2), which now stands on
+// /dev/null: a tool's output there would be lost without a word.
+bool StandardDescriptorWasMissing(int fd);
+
 }  // namespace platform

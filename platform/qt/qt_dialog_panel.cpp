@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "platform/dialogs/dialog_input.h"
 
@@ -20,6 +21,22 @@ WPARAM DialogKey(int key) {
         return VK_RETURN;
     case Qt::Key_Escape:
         return VK_ESCAPE;
+    default:
+        return 0;
+    }
+}
+
+// Keys a one-line edit has no use for, which its dialog may give a meaning (moving in a list).
+WPARAM EditMoveKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
     default:
         return 0;
     }
@@ -46,7 +63,8 @@ bool QtDialogPanel::eventFilter(QObject* watched, QEvent* event) {
     // Qt asks first whether a key is a shortcut; claiming it brings the key press itself here.
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    const WPARAM virtualKey = DialogKey(key->key());
+    WPARAM virtualKey = DialogKey(key->key());
+    if (virtualKey == 0 && qobject_cast<const QLineEdit*>(watched) != nullptr) virtualKey = EditMoveKey(key->key());
     if (virtualKey == 0) return false;
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();

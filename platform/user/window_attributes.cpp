@@ -22,6 +22,18 @@ BOOL ShowWindow(HWND hwnd, int16_t cmdShow) {
     return wasVisible ? TRUE : FALSE;
 }
 
+WNDPROC SubclassWindow(HWND hwnd, WNDPROC procedure) {
+    platform::Window* window = platform::LookUpWindow(hwnd);
+    if (window == nullptr || procedure == nullptr) return nullptr;
+    const WNDPROC previous = window->procedure;
+    window->procedure = procedure;
+    return previous;
+}
+
+LRESULT CallWindowProc(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return procedure != nullptr && IsWindow(hwnd) ? procedure(hwnd, message, wParam, lParam) : 0;
+}
+
 void SetWindowText(HWND hwnd, const char* text) { SendMessage(hwnd, WM_SETTEXT, 0, text); }
 
 int16_t GetWindowText(HWND hwnd, char* buffer, int16_t size) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chart/chart_layout.h"
+#include "data/database_index.h"
 #include "data/pedigree_table.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
@@ -12,6 +13,7 @@
 #include "resources/resource_table.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"
+#include "shell/root_history.h"
 #include "shell/view_state.h"
 #include "tests/support/message_pump.h"
 
@@ -24,10 +26,14 @@ void ResetProgramState() {
     iMaxShownTafel = 15;
     TafelOneRIN = 1;
     CurrentDirectory[0] = '\0';
+    iFocusTafel = 1;
+    bFocusShown = 0;
     std::memset(TafelIndividual, 0, sizeof TafelIndividual);
     EmptyTafel();
     std::memset(rectHitArea, 0, sizeof rectHitArea);
     iWidth = 0;
+    RootHistory = ROOT_HISTORY{};
+    ForgetDatabaseIndex();
 }
 
 void PutPerson(int n, uint16_t rin, const char* surname, const char* given) {

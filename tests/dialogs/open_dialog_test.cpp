@@ -198,3 +198,53 @@ TEST_F(OpenDialogTest, EachUpdateListsTheDirectoryAsItIsThen) {
     dialogs().pressButton(IDOK);
     EXPECT_EQ(RunFrom(tree.path() / "db"), 1);
 }
+
+TEST_F(OpenDialogTest, ReturnInTheDirectoryListEntersTheSelectedDirectoryAndThenTakesTheDatabase) {
+    tree.dir("start");
+    Database("start/smith", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"});
+    dialogs().pressKey(VK_TAB);  // from the field to the directory list
+    Check([&] { EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), kDirectoryList)); });
+    dialogs().pressKey(VK_RETURN);  // nothing selected, OK grey: nothing
+    dialogs().clickEntry(kDirectoryList, "[smith]");
+    dialogs().pressKey(VK_RETURN);
+    Check([&] {
+        EXPECT_EQ(std::filesystem::current_path(), tree.path() / "start/smith");
+        EXPECT_EQ(Shown(kDirectoryField).text, (tree.path() / "start/smith").string());
+        EXPECT_TRUE(Enabled(IDOK));
+    });
+    dialogs().pressKey(VK_RETURN);  // nothing selected in the new listing: OK
+    EXPECT_EQ(RunFrom(tree.path() / "start"), 1);
+    EXPECT_STREQ(CurrentDirectory, (tree.path() / "start/smith").c_str());
+}
+
+TEST_F(OpenDialogTest, APathTypedIntoTheFieldIsListedOnEnterWhenItIsADirectory) {
+    tree.dir("start");
+    Database("elsewhere/jones", {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"});
+    tree.file("elsewhere/plain.txt");
+    const std::string elsewhere = (tree.path() / "elsewhere").string();
+    dialogs().editText(kDirectoryField, elsewhere + "/missing");
+    dialogs().pressKey(VK_RETURN);  // no such directory: nothing changes
+    Check([&] {
+        EXPECT_EQ(std::filesystem::current_path(), tree.path() / "start");
+        char typed[200] = "";
+        SendMessage(GetDlgItem(Dialog(), kDirectoryField), WM_GETTEXT, sizeof typed, typed);
+        EXPECT_EQ(typed, elsewhere + "/missing");
+    });
+    dialogs().editText(kDirectoryField, elsewhere + "/plain.txt");
+    dialogs().pressKey(VK_RETURN);  // a file is not listed
+    Check([&] { EXPECT_EQ(std::filesystem::current_path(), tree.path() / "start"); });
+    dialogs().editText(kDirectoryField, elsewhere);
+    dialogs().pressKey(VK_RETURN);
+    Check([&] {
+        EXPECT_EQ(std::filesystem::current_path(), tree.path() / "elsewhere");
+        EXPECT_EQ(Shown(kDirectoryField).text, elsewhere);
+        EXPECT_EQ(Shown(kDirectoryList).entries, (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[jones]"}));
+        EXPECT_FALSE(Enabled(IDOK));
+    });
+    dialogs().editText(kDirectoryField, "jones");  // relative to the listed directory
+    dialogs().pressKey(VK_RETURN);
+    Check([&] { EXPECT_TRUE(Enabled(IDOK)); });
+    dialogs().pressKey(VK_RETURN);  // the field shows the listed directory again: OK
+    EXPECT_EQ(RunFrom(tree.path() / "start"), 1);
+    EXPECT_STREQ(CurrentDirectory, (tree.path() / "elsewhere/jones").c_str());
+}

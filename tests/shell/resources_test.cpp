@@ -38,9 +38,30 @@ TEST_F(ResourcesTest, TheMainMenuHasItsFourPopupsInOrder) {
     const HMENU menu = platform::CreateMenuFromResource("mainmenu");  // names match without regard to case
     ASSERT_NE(menu, 0);
     const std::vector<std::string> expected = {
-        "&Project",     "  10 &Open...", "  -",      "  18 &About...", "  -",      "  19 &Exit",
-        "&GoTo",        "  26 &Primary", "  -",      "  21 &RIN",      "&Print",   "  71 &Pedigree",
-        "&Generations", "  101 &Auto",   "  102 &2", "  103 &3",       "  104 &4", "  105 &5",
+        "&Project",
+        "  10 &Open...",
+        "  -",
+        "  18 &About...",
+        "  -",
+        "  19 &Exit",
+        "&GoTo",
+        "  26 &Primary",
+        "  -",
+        "  21 &RIN",
+        "  -",
+        "  200 &Name...",
+        "  201 &Family...",
+        "  -",
+        "  202 &Back",
+        "  203 F&orward",
+        "&Print",
+        "  71 &Pedigree",
+        "&Generations",
+        "  101 &Auto",
+        "  102 &2",
+        "  103 &3",
+        "  104 &4",
+        "  105 &5",
         "  106 &6",
     };
     EXPECT_EQ(Outline(menu), expected);
@@ -48,7 +69,7 @@ TEST_F(ResourcesTest, TheMainMenuHasItsFourPopupsInOrder) {
 }
 
 TEST_F(ResourcesTest, TheFourTemplatesAndThreeIconsAreFoundByName) {
-    for (const char* name : {"OPEN", "GOTO_RIN", "ABOUT", "PRINT"}) {
+    for (const char* name : {"OPEN", "GOTO_RIN", "ABOUT", "PRINT", "FIND_NAME", "FAMILY"}) {
         const DIALOG_RESOURCE* dialog = FindDialogResource(name);
         ASSERT_NE(dialog, nullptr) << name;
         EXPECT_STREQ(dialog->className, "bordlg");

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -74,6 +75,18 @@ public:
         fs::create_symlink("loop2", d / "loop1");
         fs::create_symlink("loop1", d / "loop2");
         MakeSocket(d / "socket");
+        // A database of the scratch folder's own, read by every run: its files are held while it is read.
+        fs::create_directory(d / "db");
+        for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
+            fs::copy_file(fs::path(SampleDirectory()) / name, d / "db" / name);
+        fs::create_hard_link(d / "db" / "NAME2.DAT", d / "hard.png");
+        // A database file that is itself a link, in the middle of a chain.
+        fs::create_directory(d / "store");
+        WriteBytes(d / "store" / "family.indiv", kOld);
+        fs::create_directory(d / "linked");
+        fs::create_symlink("../store/family.indiv", d / "linked" / "INDIV2.DAT");
+        fs::create_symlink("linked/INDIV2.DAT", d / "chain.png");
+        WriteBytes(d / "setuid.png", kOld);
         fs::create_directory(d / "run");
         chmod((d / "run").c_str(), 0700);
         const uid_t owner = user == User::Nobody ? kNobody : kSomeoneElse;
@@ -83,7 +96,10 @@ public:
             lchown(entry.path().c_str(), id, id);
         }
         lchown(d.c_str(), user == User::Nobody ? kNobody : 0, user == User::Nobody ? kNobody : 0);
+        chmod((d / "setuid.png").c_str(), 06755);  // after the owner, which would clear the bits
     }
+
+    std::string database() const { return (path() / "db").string(); }
 
     const fs::path& path() const { return dir_.path(); }
 
@@ -166,9 +182,22 @@ void NothingChanged(const Scratch& s, const std::vector<uint8_t>& read) {
     EXPECT_EQ(TypeOf(s.path() / "innocent.png"), S_IFLNK);
     EXPECT_FALSE(fs::exists(s.path() / "other" / "marr2.dat"));
     EXPECT_TRUE(fs::is_empty(s.path() / "folder"));
+    EXPECT_EQ(ReadBytes(s.path() / "store" / "family.indiv"), kOld);
+    EXPECT_EQ(TypeOf(s.path() / "linked" / "INDIV2.DAT"), S_IFLNK);
+    EXPECT_EQ(ReadBytes(s.path() / "db" / "NAME2.DAT"), ReadBytes(fs::path(SampleDirectory()) / "NAME2.DAT"));
+    EXPECT_EQ(StatOf(s.path() / "hard.png").st_ino, StatOf(s.path() / "db" / "NAME2.DAT").st_ino);
+}
+void SetIdBitsDropped(const Scratch& s, const std::vector<uint8_t>&) {
+    EXPECT_TRUE(IsPng(ReadBytes(s.path() / "setuid.png")));
+    EXPECT_EQ(StatOf(s.path() / "setuid.png").st_mode & 07777, 0755u);
 }
 
 const std::string kLongName = std::string(300, 'x') + ".png";
+const std::string kLongestName = std::string(NAME_MAX - 4, 'n') + ".png";
+
+void LongestNameMade(const Scratch& s, const std::vector<uint8_t>&) {
+    EXPECT_TRUE(IsPng(ReadBytes(s.path() / kLongestName)));
+}
 
 const OutputCase kCases[] = {
     {"new_file", "--png", "new.png", 0, "", NewFile},
@@ -187,6 +216,14 @@ const OutputCase kCases[] = {
      "will not write \"%\": that is the name of a database file", NothingChanged},
     {"link_to_database_file", "--png", "innocent.png", 1, "will not write \"%\": that is the name of a database file",
      NothingChanged},
+    {"database_name_inside_a_link_chain", "--png", "chain.png", 1,
+     "will not write \"%\": that is the name of a database file", NothingChanged},
+    {"hard_link_to_the_database_read", "--png", "hard.png", 1,
+     "will not write \"%\": it is a file of the database being read", NothingChanged},
+    {"gedcom_onto_a_hard_link_to_the_database_read", "--gedcom", "hard.png", 1,
+     "will not write \"%\": it is a file of the database being read", NothingChanged},
+    {"setuid_file", "--png", "setuid.png", 0, "", SetIdBitsDropped},
+    {"longest_name", "--png", kLongestName, 0, "", LongestNameMade},
     {"symlink_loop", "--png", "loop1", 1, "cannot write \"%\": Too many levels of symbolic links", NothingChanged},
     {"over_long_name", "--png", kLongName, 1, "cannot write \"%\": File name too long", NothingChanged},
     {"pdf_through_fifo", "--pdf", "fifo", 0, "", PdfFromFifo},
@@ -214,7 +251,7 @@ TEST_P(ExportOutputKindTest, WritesOrRefusesAsTheKindRequires) {
         });
     }
     const std::string size = std::string(c.option) == "--png" ? " --size 160x120 " : " ";
-    const ExportRun run = Export(SampleDirectory() + size + c.option + " '" + output + "'", scratch.runner());
+    const ExportRun run = Export(scratch.database() + size + c.option + " '" + output + "'", scratch.runner());
     if (reader.joinable()) {
         const int release = open(output.c_str(), O_WRONLY | O_NONBLOCK);
         if (release >= 0) close(release);
@@ -284,7 +321,7 @@ TEST(ExportStandardOutput, AClosedPipeEndsTheToolQuietly) {
 }
 
 // Started with standard descriptors closed, the tool must not take a database file as one of them
-// and write its output into it.
+// and write its output into it; output meant for a closed standard output is a failure, not lost.
 TEST(ExportStandardOutput, ClosedDescriptorsAtStartNeverBecomeADatabaseFile) {
     TempDir db;
     for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"})
@@ -297,7 +334,8 @@ TEST(ExportStandardOutput, ClosedDescriptorsAtStartNeverBecomeADatabaseFile) {
             const std::string command = std::string("sh -c 'exec env ") + kLsan + " " KINLOOK_EXPORT " \"$0\" " +
                                         output + " " + closing + "' " + db.path().string();
             const int status = std::system(command.c_str());
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << closing << " " << output;
+            const int expected = output == "--list" ? 1 : 0;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expected) << closing << " " << output;
         }
     }
     int k = 0;

@@ -98,6 +98,37 @@ marriage 1 | husband=2 | place="a\x0Db"
     EXPECT_EQ(rows[2][9], R"(a\rb |  |  | )");
 }
 
+// --find: the Name dialog's matches, all of them, one escaped line each; none is no line and no error.
+TEST(ExportTool, FindListsTheMatchesOfTheNameDialogInItsOrder) {
+    TempDir dir;
+    fixture::WriteDatabaseFromText(R"(
+person 1 | surname=M\xFCller | given=Hans | given2="Tab\x09Name" | birth=1.1.1900 | death=0.19.1901
+person 2 | surname=Muller | given=Anna | death=5.5.1960
+person 3 | surname=Marin | given=Jo
+person 4 | given=Muller
+)",
+                                   dir.path());
+    const struct {
+        std::string text;
+        std::string out;
+    } cases[] = {
+        {"muller", "4\t\tMuller\t\t\n2\tMULLER\tAnna\t\t1960\n1\tM\xDCLLER\tHans Tab\\tName\t1900\t\n"},
+        {"m\xC3\xBCller hans", "1\tM\xDCLLER\tHans Tab\\tName\t1900\t\n"},  // UTF-8 on the command line
+        {"tab", "1\tM\xDCLLER\tHans Tab\\tName\t1900\t\n"},                 // the tab parts the words
+        {"nobody", ""},
+    };
+    for (const auto& c : cases) {
+        const ExportRun run = Export(dir.path().string() + " --find '" + c.text + "'");
+        EXPECT_EQ(run.status, 0) << c.text << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.text;
+        EXPECT_EQ(run.out, c.out) << c.text;
+    }
+    const ExportRun all = Export(kSample + " --find ''");
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(Rows(all.out).size(), 144u);  // every person of the sample, no limit
+    EXPECT_EQ(Export(kSample + " --find x --root 2").status, 2);
+}
+
 // The Open dialog's rule: all three files, in any letter case; otherwise one line and no output.
 TEST(ExportTool, ADirectoryNeedsAllThreeDatabaseFiles) {
     const struct {
@@ -174,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --png x.png --size 8000x100 --scale 4",
                 "--size at --scale makes an image over 16384 pixels a side"},
         BadCall{"DIR --png", "--png needs a value"}, BadCall{"DIR --png=", "the output needs a file name"},
-        BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --svg, --pdf or --gedcom"},
+        BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --svg, --pdf, --gedcom, --find or --site"},
         BadCall{"DIR --pdf x.pdf --generations 6", "--generations does not apply to --pdf"},
         BadCall{"DIR --pdf x.pdf --size 800x600", "--size does not apply to --pdf"},
         BadCall{"DIR --list --scale 2", "--scale does not apply to --list"},
@@ -184,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"DIR --list --colour", "unknown option \"--colour\" (see --help)"},
         BadCall{"DIR --list=yes", "--list takes no value"},
         BadCall{"DIR",
-                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE or --gedcom FILE (see --help)"},
+                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE, --gedcom FILE, --find TEXT or "
+                "--site FOLDER (see --help)"},
         BadCall{"--list", "no database directory given (see --help)"},
         BadCall{"DIR /tmp --list", "more than one directory given: \"/tmp\""},
         BadCall{"DIR -- --list", "more than one directory given: \"--list\""},
@@ -209,7 +241,7 @@ TEST(ExportTool, HelpPrintsUsage) {
     const ExportRun run = Export("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: kinlook-export DIR", 0), 0u);
-    for (const char* option : {"--list", "--width", "--png", "--size", "--scale", "--pdf", "--version"})
+    for (const char* option : {"--list", "--width", "--png", "--size", "--scale", "--pdf", "--find", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -1,29 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a tool's output goes, and writing it there without damaging anything.
 //
+// The output's name is resolved once, by the kernel, when it is named: its links are followed under
+// the kernel's own rules, and the folder of what they reach is held open. Everything after works on
+// that folder and the name in it; nothing is looked up again along the way.
+//
 // A regular file (new or old, or the target a symbolic link leads to) is replaced whole or not at all,
-// keeping an old file's permission bits, owner and group where the process may set them. A character
-// device, a FIFO and standard output ("-") are written straight through. A directory, a socket and a
-// block device are refused, and so is any name of a database file (INDIV2.DAT, MARR2.DAT, NAME2.DAT in
-// any letter case, in any directory).
+// keeping an old file's permission bits (without set-user-ID and set-group-ID), owner and group where
+// the process may set them; a file its permission bits forbid the writer to write is refused, as the
+// shell's ">" refuses it. A character device, a FIFO and standard output ("-") are written straight
+// through. A directory, a socket and a block device are refused; so is any file named as a database
+// file (INDIV2.DAT, MARR2.DAT, NAME2.DAT in any letter case, in any directory) or reached through a
+// link of such a name, and any file of the database being read (database_guard.h).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
-struct OutputFile {
-    std::string name;  // as given, for messages; "-" is standard output
-    std::string path;  // the same made absolute, so that a later change of directory does not move it
+// An open descriptor, closed with the last owner.
+class HeldDescriptor {
+public:
+    explicit HeldDescriptor(int fd) : fd_(fd) {}
+    ~HeldDescriptor();
+    HeldDescriptor(const HeldDescriptor&) = delete;
+    HeldDescriptor& operator=(const HeldDescriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
 };
 
-// The output a command-line argument names. Empty name on failure, with `error` set to the line.
+struct OutputFile {
+    std::string name;                        // as given, for messages; "-" is standard output
+    std::shared_ptr<HeldDescriptor> folder;  // the folder the name leads to (none for standard output)
+    std::string leaf;                        // the name in that folder
+};
+
+// A folder for an output of many files, resolved once and held like an output file's folder.
+struct OutputFolder {
+    std::string name;  // as given, for messages
+    std::shared_ptr<HeldDescriptor> folder;
+};
+
+// The output a command-line argument names, resolved now (relative to the working directory). Empty
+// name on failure, with `error` set to the line.
 OutputFile NameOutputFile(const std::string& given, std::string& error);
 
-// One line saying why the output can never be written (a database file's name, a directory, a
-// socket, a block device, a link loop, an over-long name); empty when it may be.
+// A file in an output folder, resolved now relative to the folder; `name` is used in messages as
+// the folder's name, a slash and the name.
+OutputFile NameOutputFileIn(const OutputFolder& folder, const std::string& name, std::string& error);
+
+// The folder a command-line argument names, made (0777 less the umask) when it does not exist yet.
+// Refused when it holds a file of the database being read. Empty name on failure, with `error` set.
+OutputFolder OpenOutputFolder(const std::string& given, std::string& error);
+
+// One line saying why the output can never be written (a database file, a directory, a socket, a
+// block device, a link loop, an over-long name, a file its rights forbid writing); empty when it may be.
 std::string RefuseOutputFile(const OutputFile& output);
 
 // Writes the bytes to the output. Empty on success, else one line naming the output and the reason.

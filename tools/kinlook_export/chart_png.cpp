@@ -7,6 +7,7 @@
 #include "shell/kinlook.h"
 #include "shell/view_state.h"
 #include "tools/common/output_file.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/offscreen_windows.h"
 #include "tools/kinlook_export/toolkit.h"
 
@@ -25,6 +26,7 @@ std::string WriteChartPng(const ExportOptions& options) {
     iGenerationsAuto = options.autoGenerations ? 1 : 0;
     iGenerations = options.autoGenerations ? 0 : options.generations;
     Repaint(hwnd);
+    if (std::string error = DatabaseReadError(); !error.empty()) return error;
 
     const std::vector<uint8_t> image =
         options.output == ExportOutput::Svg ? WindowImageSvg(hwnd) : WindowImagePng(hwnd);

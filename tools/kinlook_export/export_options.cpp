@@ -20,8 +20,10 @@ constexpr unsigned kPng = 1u << static_cast<unsigned>(ExportOutput::Png);
 constexpr unsigned kPdf = 1u << static_cast<unsigned>(ExportOutput::Pdf);
 constexpr unsigned kGedcom = 1u << static_cast<unsigned>(ExportOutput::Gedcom);
 constexpr unsigned kSvg = 1u << static_cast<unsigned>(ExportOutput::Svg);
+constexpr unsigned kFind = 1u << static_cast<unsigned>(ExportOutput::Find);
+constexpr unsigned kSite = 1u << static_cast<unsigned>(ExportOutput::Site);
 constexpr unsigned kChartOutputs = kList | kPng | kSvg | kPdf;  // the outputs of one root's ancestor table
-constexpr unsigned kAnyOutput = kChartOutputs | kGedcom;
+constexpr unsigned kAnyOutput = kChartOutputs | kGedcom | kFind | kSite;
 
 struct OptionRow {
     const char* name;
@@ -92,8 +94,10 @@ std::string SetScale(ExportOptions& o, std::string_view value) {
 }
 
 std::string ChooseOutput(ExportOptions& o, ExportOutput output, std::string_view file) {
-    if (o.output != ExportOutput::None) return "choose one output: --list, --png, --svg, --pdf or --gedcom";
-    if (output != ExportOutput::List && file.empty()) return "the output needs a file name";
+    if (o.output != ExportOutput::None)
+        return "choose one output: --list, --png, --svg, --pdf, --gedcom, --find or --site";
+    if (output != ExportOutput::List && output != ExportOutput::Find && file.empty())
+        return "the output needs a file name";
     o.output = output;
     o.outputFile = file;
     return {};
@@ -104,6 +108,12 @@ std::string SetPng(ExportOptions& o, std::string_view file) { return ChooseOutpu
 std::string SetPdf(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Pdf, file); }
 std::string SetSvg(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Svg, file); }
 std::string SetGedcom(ExportOptions& o, std::string_view file) { return ChooseOutput(o, ExportOutput::Gedcom, file); }
+std::string SetSite(ExportOptions& o, std::string_view folder) { return ChooseOutput(o, ExportOutput::Site, folder); }
+
+std::string SetFind(ExportOptions& o, std::string_view text) {
+    o.findText = text;
+    return ChooseOutput(o, ExportOutput::Find, {});
+}
 
 std::string SetHelp(ExportOptions& o, std::string_view) {
     o.help = true;
@@ -116,11 +126,12 @@ std::string SetVersion(ExportOptions& o, std::string_view) {
 }
 
 constexpr OptionRow kOptions[] = {
-    {"--root", true, kChartOutputs, SetRoot}, {"--generations", true, kList | kPng | kSvg, SetGenerations},
+    {"--root", true, kChartOutputs, SetRoot}, {"--generations", true, kList | kPng | kSvg | kSite, SetGenerations},
     {"--width", true, kList, SetWidth},       {"--size", true, kPng | kSvg, SetSize},
     {"--scale", true, kPng, SetScale},        {"--list", false, kAnyOutput, SetList},
     {"--png", true, kAnyOutput, SetPng},      {"--svg", true, kAnyOutput, SetSvg},
     {"--pdf", true, kAnyOutput, SetPdf},      {"--gedcom", true, kAnyOutput, SetGedcom},
+    {"--find", true, kAnyOutput, SetFind},    {"--site", true, kAnyOutput, SetSite},
     {"--help", false, kAnyOutput, SetHelp},   {"--version", false, kAnyOutput, SetVersion},
 };
 
@@ -136,6 +147,10 @@ const char* OutputName(ExportOutput output) {
         return "--gedcom";
     case ExportOutput::Svg:
         return "--svg";
+    case ExportOutput::Find:
+        return "--find";
+    case ExportOutput::Site:
+        return "--site";
     default:
         return "";
     }
@@ -194,7 +209,10 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
     if (parsed.options.help || parsed.options.version) return parsed;
     if (parsed.options.directory.empty()) return {{}, "no database directory given (see --help)"};
     if (parsed.options.output == ExportOutput::None)
-        return {{}, "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE or --gedcom FILE (see --help)"};
+        return {{},
+                "no output chosen: give --list, --png FILE, --svg FILE, --pdf FILE, --gedcom FILE, --find TEXT or "
+                "--site FOLDER "
+                "(see --help)"};
     if (std::string error = CheckSettingsFitOutput(parsed.options, given); !error.empty()) return {{}, error};
     return parsed;
 }
@@ -205,8 +223,10 @@ const char* ExportUsage() {
            "       kinlook-export DIR [--root RIN] [--generations N|auto] [--size WxH] --svg FILE\n"
            "       kinlook-export DIR [--root RIN] --pdf FILE\n"
            "       kinlook-export DIR --gedcom FILE\n"
+           "       kinlook-export DIR --find TEXT\n"
+           "       kinlook-export DIR [--generations N] --site FOLDER\n"
            "Fills the ancestor table of the database in DIR as the viewer does and writes it out,\n"
-           "or writes the whole database as GEDCOM.\n"
+           "writes the whole database as GEDCOM or as a web site, or lists the persons whose names match.\n"
            "  --root RIN        the root person, 1 to 65535 (default 1)\n"
            "  --generations N   generations, 2 to 6 (default 4): slots 1 to 2^N - 1; with --png and --svg\n"
            "                    also auto, the count the viewer's automatic mode chooses for the size\n"
@@ -223,6 +243,14 @@ const char* ExportUsage() {
            "  --pdf FILE        the printed four-generation pedigree page as a PDF file\n"
            "  --gedcom FILE     every person and marriage of the database as GEDCOM 5.5.1 (UTF-8);\n"
            "                    FILE - is standard output\n"
+           "  --find TEXT       the persons the viewer's GoTo, Name... finds for TEXT, in its order, one\n"
+           "                    line each on standard output: RIN, surname, given names, birth year and\n"
+           "                    death year, tab-separated and escaped as --list escapes them; every word\n"
+           "                    of TEXT begins a word of the names, letter case and accents aside\n"
+           "  --site FOLDER     every person as a web page with the pedigree chart of N generations\n"
+           "                    (default 4) and the family, and an index of every person; FOLDER is\n"
+           "                    made, or replaced whole if it holds an earlier site, and refused if\n"
+           "                    it holds anything else\n"
            "  --help            this text\n"
            "  --version         the version\n";
 }

@@ -8,7 +8,7 @@
 
 #include "tools/common/output_file.h"
 
-enum class ExportOutput { None, List, Png, Pdf, Gedcom, Svg };
+enum class ExportOutput { None, List, Png, Pdf, Gedcom, Svg, Find, Site };
 
 struct ExportOptions {
     std::string directory;
@@ -17,7 +17,8 @@ struct ExportOptions {
     bool autoGenerations = false;  // the count the viewer's automatic mode chooses for the size
     int16_t width = -1;            // the listing's fitting width; -1: unfitted
     ExportOutput output = ExportOutput::None;
-    std::string outputFile;  // of --png, --svg, --pdf and --gedcom, as given
+    std::string outputFile;  // of --png, --svg, --pdf and --gedcom, and the folder of --site, as given
+    std::string findText;    // of --find: the words of the names looked for
     OutputFile destination;  // where the output goes: standard output for --list; set before the database is read
     int clientWidth = 1024;
     int clientHeight = 768;

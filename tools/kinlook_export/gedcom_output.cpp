@@ -5,23 +5,22 @@
 
 #include "data/database_pass.h"
 #include "tools/common/output_file.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/gedcom_text.h"
 #include "tools/kinlook_export/gedcom_writer.h"
-#include "tools/kinlook_export/table_fill.h"
 
 namespace {
 constexpr size_t kOutputBuffer = 1 << 16;
 }
 
 std::string WriteGedcomOutput(const ExportOptions& options, const char* version) {
-    if (std::string error = UseDatabaseDirectory(options.directory); !error.empty()) return error;
     if (!GedcomTextReady()) return "cannot convert texts from Windows-1252: the system's iconv has no converter";
     GedcomCounts counts;
     OpenDatabasePass();
     const std::string error = StreamOutputFile(options.destination, [&](std::FILE* out) {
         std::setvbuf(out, nullptr, _IOFBF, kOutputBuffer);
         counts = WriteGedcom(out, version);
-        return std::string();
+        return DatabaseReadError();
     });
     CloseDatabasePass();
     if (!error.empty()) return error;

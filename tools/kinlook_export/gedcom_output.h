@@ -6,6 +6,6 @@
 
 #include "tools/kinlook_export/export_options.h"
 
-// Writes the database in the options' directory to their output. Empty on success, else one line
+// Writes the held database (database_hold.h) to the options' output. Empty on success, else one line
 // saying why. A count of references left out goes to standard error as one line.
 std::string WriteGedcomOutput(const ExportOptions& options, const char* version);

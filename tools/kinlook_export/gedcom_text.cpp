@@ -69,12 +69,15 @@ Windows1252ToUtf8& Converter() {
 
 bool GedcomTextReady() { return Converter().ready(); }
 
-std::string GedcomText(std::string_view windows1252) {
-    Windows1252ToUtf8& converter = Converter();
+std::string Utf8Text(std::string_view windows1252) {
     std::string cleaned(windows1252);
     for (char& c : cleaned)
         if (IsControlOrUndefined(static_cast<unsigned char>(c))) c = ' ';
-    const std::string utf8 = converter.Convert(cleaned);
+    return Converter().Convert(cleaned);
+}
+
+std::string GedcomText(std::string_view windows1252) {
+    const std::string utf8 = Utf8Text(windows1252);
     std::string value;
     value.reserve(utf8.size());
     for (char c : utf8) {

@@ -8,6 +8,9 @@
 #include "data/paf_date.h"
 
 // A Windows-1252 text as UTF-8, each control byte (and each byte the code page leaves undefined)
+// as a blank.
+std::string Utf8Text(std::string_view windows1252);
+// The same, each control byte (and each byte the code page leaves undefined)
 // as a blank, each "@" doubled as GEDCOM asks.
 std::string GedcomText(std::string_view windows1252);
 // False when the system has no Windows-1252 converter (iconv), and GedcomText cannot convert.

@@ -6,9 +6,7 @@
 // empty display texts.
 #include "tools/kinlook_export/list_output.h"
 
-namespace {
-
-void WriteText(std::FILE* out, const char* text) {
+void WriteListText(std::FILE* out, const char* text) {
     for (const char* c = text; *c != '\0'; c++) {
         switch (*c) {
         case '\t':
@@ -29,9 +27,11 @@ void WriteText(std::FILE* out, const char* text) {
     }
 }
 
+namespace {
+
 void WriteCell(std::FILE* out, const char* text) {
     std::fputc('\t', out);
-    WriteText(out, text);
+    WriteListText(out, text);
 }
 
 void WriteDate(std::FILE* out, const PAFDATE& date) {
@@ -43,7 +43,7 @@ void WritePlace(std::FILE* out, const char* level1, const char* level2, const ch
     std::fputc('\t', out);
     for (int k = 0; k < 4; k++) {
         if (k != 0) std::fputs(" | ", out);
-        WriteText(out, levels[k]);
+        WriteListText(out, levels[k]);
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinlook-export: the ancestor table of a database, as the viewer fills it, written out as a listing,
-// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM.
+// as the screen chart (PNG) or as the printed page (PDF); or the whole database as GEDCOM or as a
+// web site.
 #include <unistd.h>
 
 #include <csignal>
@@ -20,12 +21,16 @@
 #include "resources/resource_table.h"
 #include "shell/view_state.h"
 #include "tools/common/output_file.h"
+#include "tools/common/removal_on_signal.h"
 #include "tools/kinlook_export/chart_png.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
+#include "tools/kinlook_export/find_output.h"
 #include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
 #include "tools/kinlook_export/page_pdf.h"
+#include "tools/kinlook_export/site_output.h"
 #include "tools/kinlook_export/table_fill.h"
 #include "tools/kinlook_export/toolkit.h"
 
@@ -61,7 +66,7 @@ std::string WriteList(const ExportOptions& options) {
     if (std::string error = FillDisplayTexts(options.width, iMaxShownTafel); !error.empty()) return error;
     return WriteOutputFile(options.destination, [&](std::FILE* out) {
         WriteTafelList(out, asRead.data(), iMaxShownTafel);
-        return std::string();
+        return DatabaseReadError();
     });
 }
 
@@ -97,22 +102,35 @@ int main(int argc, char** argv) {
     if (options.help) return WriteText(ExportUsage());
     if (options.version) return WriteText("kinlook-export " KINLOOK_VERSION "\n");
 
-    // Reading the database moves into its directory: the output is named from here, and refused
-    // before anything is read.
+    // The output is resolved and refused before anything is read; once the database files are held,
+    // also when it is one of them.
+    RemoveOnSignals();
+    if (options.output == ExportOutput::Site) {
+        if (std::string error = HoldDatabase(options.directory); !error.empty()) return Fail(error, 1);
+        RegisterResources(KinlookResources());
+        if (std::string error = WriteSiteOutput(options); !error.empty()) return Fail(error, 1);
+        EndFinished();
+    }
     options.destination = StandardOutput();
     if (!options.outputFile.empty()) {
         std::string error;
         options.destination = NameOutputFile(options.outputFile, error);
         if (!error.empty()) return Fail(error, 1);
-        if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
     }
+    if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
+    if (std::string error = HoldDatabase(options.directory); !error.empty()) return Fail(error, 1);
+    if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
 
     if (options.output == ExportOutput::Gedcom) {
         if (std::string error = WriteGedcomOutput(options, KINLOOK_VERSION); !error.empty()) return Fail(error, 1);
         EndFinished();
     }
+    if (options.output == ExportOutput::Find) {
+        if (std::string error = WriteFindOutput(options); !error.empty()) return Fail(error, 1);
+        EndFinished();
+    }
     RegisterResources(KinlookResources());
-    if (std::string error = FillTableFor(options.directory, options.root, FilledGenerations(options)); !error.empty())
+    if (std::string error = FillTableFor(options.root, FilledGenerations(options)); !error.empty())
         return Fail(error, 1);
     if (std::string error = WriteOutput(options); !error.empty()) return Fail(error, 1);
     EndFinished();

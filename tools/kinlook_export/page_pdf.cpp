@@ -3,34 +3,52 @@
 // rules of every output (devices and pipes straight through, files replaced whole).
 #include "tools/kinlook_export/page_pdf.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "print/pdf_page.h"
+#include "tools/common/removal_on_signal.h"
+#include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/toolkit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of the tool's own in the temporary directory, removed with its files when the tool is
+// done with it, on an error and on a signal that ends the tool.
 class PrivateFolder {
 public:
     PrivateFolder() {
         std::error_code error;
         std::string pattern = (fs::temp_directory_path(error) / "kinlook-export-XXXXXX").string();
         if (error) pattern = "/tmp/kinlook-export-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-        else error_ = errno;
+        const fs::path parent = fs::path(pattern).parent_path();
+        parent_ = open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (parent_ < 0) {
+            error_ = errno;
+            return;
+        }
+        if (mkdtemp(pattern.data()) == nullptr) {
+            error_ = errno;
+            return;
+        }
+        path_ = pattern;
+        removal_.emplace(parent_, path_.filename().string(), true);
     }
     ~PrivateFolder() {
         std::error_code error;
         if (!path_.empty()) fs::remove_all(path_, error);
+        removal_.reset();
+        if (parent_ >= 0) close(parent_);
     }
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
@@ -39,7 +57,9 @@ public:
     int error() const { return error_; }
 
 private:
+    int parent_ = -1;
     fs::path path_;
+    std::optional<RemovedOnSignal> removal_;
     int error_ = 0;
 };
 
@@ -73,6 +93,7 @@ std::string WritePagePdf(const OutputFile& output) {
             return "cannot make the page: the PDF writer failed in \"" + folder.path().parent_path().string() + "\"";
         bytes = ReadWhole(page);
     }
+    if (std::string error = DatabaseReadError(); !error.empty()) return error;
     if (bytes.empty()) return "cannot make the page: the PDF writer left no document";
     return WriteOutputFile(output, bytes);
 }

@@ -10,6 +10,11 @@
 
 // Installs the toolkit's drawing back end; false when this build has none.
 bool InstallToolkitDrawing();
+// Whether this build has the toolkit, asked without starting it.
+bool ToolkitBuilt();
+// Sets the environment the toolkit starts in (its private runtime directory), without starting it:
+// for a process that forks children which start it, so that they share what it made.
+void PrepareToolkit();
 // What the toolkit made outside the process (a private runtime directory) goes: before _exit().
 void EndToolkit();
 // The PNG bytes of a window's client image at its full pixel size; empty when there is none.

@@ -3,6 +3,8 @@
 #include "tools/kinlook_export/toolkit.h"
 
 bool InstallToolkitDrawing() { return false; }
+bool ToolkitBuilt() { return false; }
+void PrepareToolkit() {}
 
 void EndToolkit() {}
 

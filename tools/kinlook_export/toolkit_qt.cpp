@@ -20,6 +20,10 @@ bool HasDisplay() {
 
 }  // namespace
 
+bool ToolkitBuilt() { return true; }
+
+void PrepareToolkit() { platform::qt::PrepareQtEnvironment(); }
+
 bool InstallToolkitDrawing() {
     // The tool needs no screen; without one Qt would refuse to start.
     if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Modal and modeless dialogs from templates, the dialog manager's keys and the frame's close.
+#include <string>
+#include <vector>
+
 #include "platform/dialogs/dialog_input.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/window_system.h"
@@ -287,4 +290,41 @@ TEST_F(DialogTest, ADialogWhoseFrameIsLostEndsAsIfCancelled) {
         EXPECT_EQ(platform::CurrentWindowSystemCounts().windows, 1u);
     }
     handler() = nullptr;
+}
+
+namespace {
+WNDPROC gEditProc = nullptr;
+std::vector<WPARAM> gEditKeys;
+
+// Takes Enter for itself while its text is "mine"; records the keys it is given.
+LRESULT WantingEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETDLGCODE) {
+        char text[16] = "";
+        SendMessage(hwnd, WM_GETTEXT, sizeof text, text);
+        return wParam == VK_RETURN && std::string(text) == "mine" ? DLGC_WANTALLKEYS : 0;
+    }
+    if (message == WM_KEYDOWN) gEditKeys.push_back(wParam);
+    return CallWindowProc(gEditProc, hwnd, message, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(DialogTest, ASubclassedControlSeesItsKeysAndTakesTheManagersOnesItAsksFor) {
+    gEditKeys.clear();
+    handler() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> BOOL {
+        if (message == WM_INITDIALOG) {
+            gEditProc = SubclassWindow(GetDlgItem(dialog, kEditId), WantingEditProc);
+            return 1;
+        }
+        if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) EndDialog(dialog, 100 + wParam);
+        return message == WM_COMMAND;
+    };
+    dialogs().pressKey(VK_DOWN);
+    dialogs().editText(kEditId, "mine");
+    dialogs().pressKey(VK_RETURN);  // the edit's
+    dialogs().editText(kEditId, "yours");
+    dialogs().pressKey(VK_RETURN);  // the dialog manager's: OK
+    EXPECT_EQ(DialogBox(0, "FORM", owner(), TestDialogProc), 101);
+    EXPECT_EQ(gEditKeys, (std::vector<WPARAM>{VK_DOWN, VK_RETURN}));
+    EXPECT_EQ(SubclassWindow(0, WantingEditProc), nullptr);  // no window, nothing replaced
+    EXPECT_EQ(CallWindowProc(gEditProc, 0, WM_GETDLGCODE, 0, 0), 0);
 }
