@@ -55,6 +55,7 @@ public:
         fs::create_directory(tmp());
         fs::permissions(tmp(), fs::perms::all);
         fs::create_directory(run());
+        chmod(run().c_str(), 0700);
     }
 
     fs::path db() const { return dir_.path() / "db"; }
