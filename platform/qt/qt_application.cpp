@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_application.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -8,11 +9,15 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <xcb/xcb.h>
 
@@ -54,6 +59,33 @@ std::string NoDisplayLine() {
     if (chosenPlatform != "xcb") return "cannot start on the platform \"" + chosenPlatform + "\"";
     if (chosenDisplay.empty()) return "no display to show the window on: DISPLAY is not set";
     return "cannot open the display \"" + chosenDisplay + "\"";
+}
+
+// The longest a display may take to answer a connection before the program gives up on it.
+constexpr auto kDisplayAnswer = std::chrono::seconds(5);
+
+// Opens the chosen X display once and closes it again, before Qt does, so that a display that
+// refuses the program (an authorisation cookie missing) or never answers ends it with one line of
+// ours: Qt's own connection would print the server's reasons, or wait for an answer for ever.
+void CheckDisplayAnswers() {
+    if (chosenPlatform != "xcb" || chosenDisplay.empty()) return;
+    auto opened = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = opened->get_future();
+    // The connection writes a refusing server's reasons to standard error itself.
+    const int error = dup(STDERR_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (error >= 0 && quiet >= 0) dup2(quiet, STDERR_FILENO);
+    std::thread([display = chosenDisplay, opened] {
+        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+        opened->set_value(xcb_connection_has_error(connection) == 0);
+        xcb_disconnect(connection);
+    }).detach();  // a display that never answers keeps it waiting until the program ends
+    const bool answered = answer.wait_for(kDisplayAnswer) == std::future_status::ready;
+    if (error >= 0 && quiet >= 0) dup2(error, STDERR_FILENO);
+    if (error >= 0) close(error);
+    if (quiet >= 0) close(quiet);
+    if (!answered) EndWithLine(NoDisplayLine() + ": it does not answer");
+    if (!answer.get()) EndWithLine(NoDisplayLine());
 }
 
 bool DisplayConnectionBroken() {
@@ -104,6 +136,7 @@ void EnsureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
         NoteChosenDisplay(argc, argv);
         platform::qt::PrepareQtEnvironment();
+        CheckDisplayAnswers();
         nextHandler = qInstallMessageHandler(MessageHandler);
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.
