@@ -16,6 +16,7 @@
 
 #include "bench/full_database.h"
 #include "data/database_index.h"
+#include "data/database_pass.h"
 #include "shell/view_state.h"
 #include "text/person_entry.h"
 
@@ -121,3 +122,15 @@ void BM_CatFloorOfTheThreeFiles(benchmark::State& state) {
 BENCHMARK(BM_CatFloorOfTheThreeFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The part of the first family that reads the links: a pass and the table of the whole database.
+void BM_LinksOfTheWholeDatabase(benchmark::State& state) {
+    UseFullDatabase();
+    for (auto _ : state) {
+        OpenDatabasePass();
+        const DatabaseLinks links(fINDIV2, fMARR2);
+        CloseDatabasePass();
+        benchmark::DoNotOptimize(links.Parents(1));
+    }
+}
+BENCHMARK(BM_LinksOfTheWholeDatabase)->Unit(benchmark::kMillisecond);

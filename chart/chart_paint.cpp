@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_parts.h"
 #include "chart/generation_count.h"
 #include "chart/layout_math.h"
 #include "chart/status_line.h"
@@ -166,11 +167,17 @@ LRESULT PaintChart(HWND hwnd) {
 
     HGDIOBJ hOldPen = 0;
     DrawSlots(f, hPen, &hOldPen);
+    // A smaller chart hands the focus down to the shown descendant of the focused slot.
+    while (iFocusTafel > iMaxShownTafel) iFocusTafel = static_cast<int16_t>(iFocusTafel / 2);
+    if (iFocusTafel < 1) iFocusTafel = 1;
+    if (bFocusShown) DrawFocusRect(f.hdc, &rectHitArea[iFocusTafel]);
 
     RECT r;
     GetClientRect(hwnd, &r);
     r.top = static_cast<int16_t>(Trunc(static_cast<double>(f.iStatusLineY) + 1));
     DrawStatusLine(f.hdc, static_cast<int16_t>(Trunc(f.iStatusLineY)), &r, szBanner);
+
+    TellChartParts(hwnd, &r, szBanner);
 
     ValidateRect(hwnd, nullptr);
     SetCursor(hcurArrow);

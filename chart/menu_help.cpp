@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_parts.h"
 #include "chart/status_line.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -67,5 +68,6 @@ LRESULT ShowMenuHelp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const char* text = iKind == kHelpBanner ? szBanner : iKind == kHelpText ? buff : "";
     DrawStatusLine(hdc, static_cast<int16_t>(r.top - 1), &r, text);
     ReleaseDC(hwnd, hdc);
+    TellStatusText(hwnd, text);
     return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/database_links.h"
 
+#include <algorithm>
+
 #include "data/field_read.h"
 #include "data/paf_layout.h"
 #include "data/whole_records.h"
@@ -32,24 +34,54 @@ uint16_t DatabaseLinks::CheckedPerson(uint16_t rin) {
     return 0;
 }
 
+// Each record comes from one read of its bytes; only a last record cut short by the end of the file
+// is read field by field, a field not wholly held being 0.
+namespace {
+
+enum class RECORD_READ { Free, Whole, Short };
+
+RECORD_READ ReadWholeRecord(RECORD_STREAM* stream, uint16_t n, uint32_t size, BYTE* bytes) {
+    if (ReadRecordBytes(stream, FieldPosition(n, size, 0), bytes, static_cast<uint16_t>(size)))
+        return std::all_of(bytes, bytes + size, [](BYTE b) { return b == 0; }) ? RECORD_READ::Free : RECORD_READ::Whole;
+    return RecordIsFree(stream, n, size) ? RECORD_READ::Free : RECORD_READ::Short;
+}
+
+uint16_t LittleAt(const BYTE* bytes, uint32_t offset) {
+    return static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+}  // namespace
+
 // The parents' MRIN is kept as read until the marriages are known.
 void DatabaseLinks::ReadPersons(RECORD_STREAM* individuals) {
+    BYTE bytes[INDIV2_RECORD_SIZE];
     for (uint32_t r = 1; r < individualRecords_; r++) {
         const uint16_t rin = static_cast<uint16_t>(r);
-        if (RecordIsFree(individuals, rin, INDIV2_RECORD_SIZE)) continue;
+        const RECORD_READ read = ReadWholeRecord(individuals, rin, INDIV2_RECORD_SIZE, bytes);
+        if (read == RECORD_READ::Free) continue;
         entries_[r].flags |= kPerson;
-        entries_[r].parents = ReadReference(individuals, FieldPosition(rin, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
+        entries_[r].parents =
+            read == RECORD_READ::Whole
+                ? LittleAt(bytes, INDIV2_PARENTS_MRIN)
+                : ReadReference(individuals, FieldPosition(rin, INDIV2_RECORD_SIZE, INDIV2_PARENTS_MRIN));
     }
 }
 
 void DatabaseLinks::ReadMarriages(RECORD_STREAM* marriages) {
+    BYTE bytes[MARR2_RECORD_SIZE];
     for (uint32_t m = 1; m < marriageRecords_; m++) {
         const uint16_t mrin = static_cast<uint16_t>(m);
-        if (RecordIsFree(marriages, mrin, MARR2_RECORD_SIZE)) continue;
+        const RECORD_READ read = ReadWholeRecord(marriages, mrin, MARR2_RECORD_SIZE, bytes);
+        if (read == RECORD_READ::Free) continue;
+        const auto reference = [&](uint32_t offset) {
+            return read == RECORD_READ::Whole
+                       ? LittleAt(bytes, offset)
+                       : ReadReference(marriages, FieldPosition(mrin, MARR2_RECORD_SIZE, offset));
+        };
         Entry& e = entries_[m];
         e.flags |= kMarriageRecord;
-        e.husband = CheckedPerson(ReadReference(marriages, FieldPosition(mrin, MARR2_RECORD_SIZE, MARR2_HUSBAND)));
-        e.wife = CheckedPerson(ReadReference(marriages, FieldPosition(mrin, MARR2_RECORD_SIZE, MARR2_WIFE)));
+        e.husband = CheckedPerson(reference(MARR2_HUSBAND));
+        e.wife = CheckedPerson(reference(MARR2_WIFE));
         if (e.husband != 0 || e.wife != 0) e.flags |= kFamily;
     }
 }

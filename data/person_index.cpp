@@ -25,7 +25,8 @@ PAFDATE DateAt(const BYTE* b) {
     return UnpackPafDate(static_cast<uint16_t>((b[0] << 8) | b[1]), static_cast<uint16_t>((b[1] << 8) | b[2]));
 }
 
-void ReadNames(PERSON_INDEX& index, RECORD_STREAM* names) {
+// The number of name records the file holds.
+uint32_t ReadNames(PERSON_INDEX& index, RECORD_STREAM* names) {
     index.NameTexts = std::make_unique<char[]>(NAME_INDEX_COUNT * NAME2_TEXT_LENGTH);
     const uint32_t records = RecordCount(names, NAME2_RECORD_SIZE);
     for (uint32_t k = 1; k < records; k++) {
@@ -37,26 +38,29 @@ void ReadNames(PERSON_INDEX& index, RECORD_STREAM* names) {
         const size_t length = strnlen(reinterpret_cast<const char*>(text), NAME2_TEXT_LENGTH);
         std::memset(text + length, 0, NAME2_TEXT_LENGTH - length);
     }
+    return records;
 }
 
-// Texts that fold alike share a rank; the empty text has rank 0.
-void RankNames(PERSON_INDEX& index) {
+// Texts that fold alike share a rank; the empty text has rank 0, as has every name index past the
+// end of the file.
+void RankNames(PERSON_INDEX& index, uint32_t records) {
     struct FOLDED {
         uint8_t length;
         char bytes[kFoldedSize];
     };
-    auto folded = std::make_unique<FOLDED[]>(NAME_INDEX_COUNT);
-    for (uint32_t k = 0; k < NAME_INDEX_COUNT; k++) {
+    const uint32_t ranked = std::max<uint32_t>(records, 1);  // name index 0, the empty text, at least
+    auto folded = std::make_unique<FOLDED[]>(ranked);
+    for (uint32_t k = 0; k < ranked; k++) {
         const std::string_view text = NameText(index, static_cast<uint16_t>(k));
         folded[k].length = static_cast<uint8_t>(FoldName(text.data(), text.size(), folded[k].bytes));
     }
     const auto view = [&folded](uint32_t k) { return std::string_view(folded[k].bytes, folded[k].length); };
-    std::vector<uint16_t> order(NAME_INDEX_COUNT);
+    std::vector<uint16_t> order(ranked);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](uint16_t a, uint16_t b) { return view(a) < view(b); });
-    index.NameRanks = std::make_unique<uint16_t[]>(NAME_INDEX_COUNT);
+    index.NameRanks = std::make_unique<uint16_t[]>(NAME_INDEX_COUNT);  // all 0
     uint16_t rank = 0;
-    for (uint32_t i = 0; i < NAME_INDEX_COUNT; i++) {
+    for (uint32_t i = 0; i < ranked; i++) {
         if (i > 0 && view(order[i]) != view(order[i - 1])) rank++;
         index.NameRanks[order[i]] = rank;
     }
@@ -138,8 +142,7 @@ void SplitQuery(std::string_view text, QUERY& q, std::vector<char>& storage) {
 }  // namespace
 
 void ReadPersonIndex(PERSON_INDEX& index, RECORD_STREAM* individuals, RECORD_STREAM* names) {
-    ReadNames(index, names);
-    RankNames(index);
+    RankNames(index, ReadNames(index, names));
     ReadPersons(index, individuals);
     SortPersons(index);
 }

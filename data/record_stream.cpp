@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One pread fills a window that starts at the requested position, so the fields of a record,
-// read in increasing order, come from a single read. Nothing is kept between passes.
+// read in increasing order, come from a single read. A read that goes on forward from the window
+// (a scan of the whole file, record after record) fills a larger one, so that a scan makes few
+// reads while a lookup here and there still reads only a little. Nothing is kept between passes.
 #include "data/record_stream.h"
 
 #include <sys/stat.h>
@@ -12,7 +14,8 @@
 #include "platform/kernel/kernel.h"
 
 namespace {
-constexpr uint32_t WINDOW_SIZE = 512;
+constexpr uint32_t WINDOW_SIZE = 512;  // the most one field read may ask for
+constexpr uint32_t SCAN_WINDOW_SIZE = 32768;
 RECORD_READ_ERROR gFirstReadError = {0, 0, 0};
 }  // namespace
 
@@ -20,7 +23,7 @@ struct RECORD_STREAM {
     HFILE hFile;
     uint32_t dwWindowStart;
     uint32_t cbWindow;  // bytes of the file held, fewer at its end
-    BYTE abWindow[WINDOW_SIZE];
+    BYTE abWindow[SCAN_WINDOW_SIZE];
 };
 
 RECORD_STREAM* OpenRecordStream(HFILE file) {
@@ -44,9 +47,12 @@ static BOOL WindowHolds(const RECORD_STREAM* stream, uint32_t position, uint16_t
 }
 
 static void FillWindow(RECORD_STREAM* stream, uint32_t position) {
+    const bool scanning = stream->cbWindow > 0 && position >= stream->dwWindowStart &&
+                          position <= stream->dwWindowStart + stream->cbWindow;
+    const uint32_t size = scanning ? SCAN_WINDOW_SIZE : WINDOW_SIZE;
     ssize_t got;
     do {
-        got = pread(stream->hFile, stream->abWindow, WINDOW_SIZE, static_cast<off_t>(position));
+        got = pread(stream->hFile, stream->abWindow, size, static_cast<off_t>(position));
     } while (got < 0 && errno == EINTR);
     if (got < 0 && gFirstReadError.iErrno == 0) {
         const int error = errno;

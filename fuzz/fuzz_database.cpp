@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Three database files of arbitrary bytes and a root: the table filled for six generations and
-// compared with what the bytes say, the display strings of every slot, a paint of the main
+// compared with what the bytes say, the person index with a search and the root's family checked
+// against them too, the display strings of every slot, a paint of the main
 // window's chart and a printed page on the headless fake printer. Afterwards no DC, pen, font or
 // window may be left over.
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "data/pedigree_table.h"
 #include "fuzz/database_input.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/person_checks.h"
 #include "fuzz/reference_pedigree.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"
@@ -61,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UPDATETAFEL(input->root);
     const std::string difference = fuzz::TableDifference(*input, TAFEL_LAST_SLOT);
     FUZZ_CHECK(difference.empty(), difference.c_str());
+
+    // The same files read whole: the list of persons, a search and the root's family.
+    const std::string personDifference = fuzz::PersonIndexDifference(*input);
+    FUZZ_CHECK(personDifference.empty(), personDifference.c_str());
 
     const hardening::LiveObjects before = hardening::CurrentLiveObjects();
     const HDC hdc = GetDC(hwnd);

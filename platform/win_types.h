@@ -227,22 +227,30 @@ constexpr uint16_t IDI_APPLICATION = 32512;
 constexpr uint16_t IDOK = 1;
 constexpr uint16_t IDCANCEL = 2;
 
-// Virtual keys used by the dialog manager.
+// Virtual keys used by the dialog manager and the main window. Letters and digits are their ASCII upper-case codes.
+constexpr WPARAM VK_BACK = 0x08;
 constexpr WPARAM VK_TAB = 0x09;
 constexpr WPARAM VK_RETURN = 0x0D;
 constexpr WPARAM VK_SHIFT = 0x10;
+constexpr WPARAM VK_CONTROL = 0x11;
+constexpr WPARAM VK_MENU = 0x12;  // Alt
 constexpr WPARAM VK_ESCAPE = 0x1B;
-// Keys of the main window and of a dialog's own controls.
-constexpr WPARAM VK_BACK = 0x08;
-constexpr WPARAM VK_PRIOR = 0x21;
-constexpr WPARAM VK_NEXT = 0x22;
+constexpr WPARAM VK_SPACE = 0x20;
+constexpr WPARAM VK_PRIOR = 0x21;  // Page Up
+constexpr WPARAM VK_NEXT = 0x22;   // Page Down
+constexpr WPARAM VK_END = 0x23;
+constexpr WPARAM VK_HOME = 0x24;
 constexpr WPARAM VK_LEFT = 0x25;
 constexpr WPARAM VK_UP = 0x26;
 constexpr WPARAM VK_RIGHT = 0x27;
 constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_DELETE = 0x2E;
 
 // WM_GETDLGCODE: the control takes every key itself, the dialog manager's too.
 constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+
+// Clipboard formats.
+constexpr UINT CF_TEXT = 1;
 
 // Directory listing.
 constexpr UINT DDL_READWRITE = 0x0000;

@@ -32,6 +32,7 @@ test_packages=(
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   dbus-daemon dbus-bin at-spi2-core   # end-to-end test on a private session bus and the accessibility bus
+  python3-pyatspi                     # end-to-end test: reading the accessible tree as a screen reader does
   dbus-x11                            # dbus-launch: the test that runs without a session bus sees that none is launched
   libx11-dev                          # the end-to-end probe: a window manager's close, an outside destroy
   poppler-utils                       # reading PDF pages back in tests

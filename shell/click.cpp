@@ -12,9 +12,7 @@ LRESULT ClickAncestor(HWND hwnd, LPARAM lParam) {
         if (!PtInRect(&rectHitArea[n], pt)) continue;
         // The first slot that holds the point takes the click, also where bands overlap.
         if (n > 1 && TafelIndividual[n].RIN != 0) {
-            TafelOneRIN = TafelIndividual[n].RIN;
-            UPDATETAFEL(TafelOneRIN);
-            Repaint(hwnd);
+            ShowRoot(hwnd, TafelIndividual[n].RIN);
             NoteRootShown(hwnd);
         }
         break;

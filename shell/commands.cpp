@@ -19,9 +19,9 @@ void CheckGenerations(HWND hwnd, WPARAM chosen) {
 
 void GoToRIN(HWND hwnd) {
     lpfnGotoRINDlgProc = MakeProcInstance(GOTORINDLGPROC, hInst1);
+    // The dialog has stored the chosen RIN in TafelOneRIN.
     if (DialogBox(hInst1, "GOTO_RIN", hwnd, lpfnGotoRINDlgProc) == 1) {
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
+        ShowRoot(hwnd, TafelOneRIN);
         NoteRootShown(hwnd);
     }
     FreeProcInstance(lpfnGotoRINDlgProc);
@@ -30,8 +30,7 @@ void GoToRIN(HWND hwnd) {
 // Name... and Family...: dialogs that, like Go-to-RIN, leave the chosen person in TafelOneRIN.
 void GoToChosenPerson(HWND hwnd, const char* lpszTemplate, DLGPROC lpfnDlgProc) {
     if (DialogBox(hInst1, lpszTemplate, hwnd, lpfnDlgProc) != 1) return;
-    UPDATETAFEL(TafelOneRIN);
-    Repaint(hwnd);
+    ShowRoot(hwnd, TafelOneRIN);
     NoteRootShown(hwnd);
 }
 
@@ -57,9 +56,7 @@ LRESULT DoCommand(HWND hwnd, WPARAM wParam) {
         GoToRIN(hwnd);
         break;
     case kCmdGoToPrimary:
-        TafelOneRIN = 1;
-        UPDATETAFEL(TafelOneRIN);
-        Repaint(hwnd);
+        ShowRoot(hwnd, 1);
         NoteRootShown(hwnd);
         break;
     case kCmdGoToName:

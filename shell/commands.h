@@ -37,5 +37,11 @@ void GoBackInHistory(HWND hwnd);
 void GoForwardInHistory(HWND hwnd);
 // Backspace and Alt+Left (WM_SYSKEYDOWN) go back, Alt+Right forward; FALSE for any other key.
 BOOL HistoryKey(HWND hwnd, UINT messg, WPARAM wParam);
+// WM_KEYDOWN: the chart's keys move the focused slot, make its person the root or copy it.
+LRESULT ChartKey(HWND hwnd, WPARAM wParam);
+// Every change of root goes through here: rin becomes the root, the table is filled for it, the
+// focus goes back to the root, and the chart is repainted (or painted when the window is first shown).
+// The history is the caller's: a new root is noted, Back and Forward walk it.
+void ShowRoot(HWND hwnd, uint16_t rin);
 // Invalidates the whole client area and paints it before returning.
 void Repaint(HWND hwnd);

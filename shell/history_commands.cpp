@@ -17,9 +17,7 @@ void ShowHistoryItems(HWND hwnd) {
 
 void ShowHistoryRoot(HWND hwnd, uint16_t rin) {
     if (rin == 0) return;
-    TafelOneRIN = rin;
-    UPDATETAFEL(TafelOneRIN);
-    Repaint(hwnd);
+    ShowRoot(hwnd, rin);
     ShowHistoryItems(hwnd);
 }
 

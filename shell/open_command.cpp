@@ -33,9 +33,7 @@ void ShowOpenedDatabase(HWND hwnd) {
     ForgetDatabaseIndex();
     StartHistory(hwnd);
     EmptyTafel();
-    UPDATETAFEL(TafelOneRIN);
-    if (IsWindowVisible(hwnd)) Repaint(hwnd);
-    else InvalidateRect(hwnd, nullptr, TRUE);
+    ShowRoot(hwnd, TafelOneRIN);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ extern int16_t iGenerationsAuto;                // 1 when the paint chooses the 
 extern int16_t iMaxShownTafel;                  // highest slot shown: 2^iGenerations - 1
 extern uint16_t TafelOneRIN;                    // RIN of the root person
 extern char CurrentDirectory[kPathBufferSize];  // directory of the open database, empty before
+extern int16_t iFocusTafel;                     // the chart's focused slot: 1 for every new root
+extern int16_t bFocusShown;                     // 1 once a chart key was pressed: the paint marks the focused slot
 extern HCURSOR hcurArrow;
 extern HCURSOR hcurWait;
 extern HINSTANCE hInst1;

@@ -46,6 +46,7 @@ LRESULT WINDOWPROC(HWND hwnd, UINT messg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         if (HistoryKey(hwnd, messg, wParam)) return 0;
+        if (messg == WM_KEYDOWN) return ChartKey(hwnd, wParam);
         return DefWindowProc(hwnd, messg, wParam, lParam);
     default:
         return DefWindowProc(hwnd, messg, wParam, lParam);

@@ -72,6 +72,12 @@ public:
     virtual void setListSelection(HWND list, int index) = 0;  // -1: none
     // The keyboard focus moved to a control, or to a frame (which is then activated); 0 for none.
     virtual void setFocus(HWND hwnd) = 0;
+    // What screen readers call the control (single bytes, shown as Windows-1252), told once after it
+    // is made; a back end without assistive technology keeps nothing.
+    virtual void setControlName(HWND control, std::string_view name) {
+        static_cast<void>(control);
+        static_cast<void>(name);
+    }
 };
 
 // nullptr uninstalls; without a back end the controls still work, unseen.

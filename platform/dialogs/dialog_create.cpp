@@ -2,8 +2,12 @@
 #include "platform/dialogs/dialog_create.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/dialogs/control_classes.h"
+#include "platform/dialogs/control_names.h"
+#include "platform/dialogs/dialog_backend.h"
 #include "platform/dialogs/dialog_state.h"
 #include "platform/dialogs/dialog_units.h"
 #include "platform/dialogs/dialogs.h"
@@ -16,14 +20,18 @@ namespace {
 constexpr const char* kDialogClass = "bordlg";
 
 // Template classes by the names they are registered under; an unknown class fails the dialog.
-bool CreateControl(HWND dialog, const DIALOG_ITEM& item, DialogBaseUnits base, HINSTANCE instance) {
+bool CreateControl(HWND dialog, const DIALOG_ITEM& item, const std::string& name, DialogBaseUnits base,
+                   HINSTANCE instance) {
     if (item.className == nullptr || FindWindowClass(item.className) == nullptr) return false;
     const DeviceRect rect = DialogRectToPixels(base, item.x, item.y, item.cx, item.cy);
     const HWND control = CreateWindow(
         item.className, item.text != nullptr ? item.text : "", item.style | WS_CHILD | WS_VISIBLE,
         static_cast<int16_t>(rect.left), static_cast<int16_t>(rect.top), static_cast<int16_t>(rect.right - rect.left),
         static_cast<int16_t>(rect.bottom - rect.top), dialog, static_cast<HMENU>(item.id), instance, nullptr);
-    return control != 0;
+    if (control == 0) return false;
+    if (!name.empty())
+        if (ControlBackend* backend = CurrentControlBackend()) backend->setControlName(control, name);
+    return true;
 }
 
 }  // namespace
@@ -46,8 +54,10 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DIALOG_RESOURCE& dialog,
     state->modal = modal;
     window->extension = std::move(state);
 
-    for (const DIALOG_ITEM& item : dialog.items) {
-        if (!CreateControl(hwnd, item, base, instance)) {
+    // Labels may come after their controls in a template: every name is known before any control is made.
+    const std::vector<std::string> names = ControlNames(dialog.items);
+    for (size_t i = 0; i < dialog.items.size(); ++i) {
+        if (!CreateControl(hwnd, dialog.items[i], names[i], base, instance)) {
             DestroyWindow(hwnd);
             return 0;
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/user/key_state.h"
 #include "platform/win_types.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ struct DialogControl {
 };
 
 // Back ends mark Shift held down in the WM_KEYDOWN lParam they post (a bit the classic layout leaves free).
-constexpr LPARAM kKeyShiftFlag = 1 << 25;
+constexpr LPARAM kKeyShiftFlag = kKeyShiftDown;
 
 // The first enabled, visible tab stop; 0 when there is none.
 HWND FirstTabStop(std::span<const DialogControl> controls);

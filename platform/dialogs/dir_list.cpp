@@ -19,8 +19,10 @@ namespace {
 struct DriveForm {
     std::string_view entry;
     std::string_view prefix;
+    std::string_view spoken;
 };
-constexpr std::array<DriveForm, kDriveCount> kDriveForms = {{{"[-/-]", "-/-:"}, {"[-~-]", "-~-:"}}};
+constexpr std::array<DriveForm, kDriveCount> kDriveForms = {
+    {{"[-/-]", "-/-:", "drive /"}, {"[-~-]", "-~-:", "home drive"}}};
 
 bool Matches(std::string_view name, std::string_view pattern) {
     // Iterative glob: remember the last '*' and retry from one character further on a mismatch.
@@ -113,6 +115,13 @@ EntryPrefix PathPrefixOfEntry(std::string_view entry) {
     if (entry.size() >= 2 && entry.front() == '[' && entry.back() == ']')
         return {std::string(entry.substr(1, entry.size() - 2)) + "/", true};
     return {std::string(entry), false};
+}
+
+std::string SpokenEntry(std::string_view entry) {
+    for (const DriveForm& drive : kDriveForms)
+        if (entry == drive.entry) return std::string(drive.spoken);
+    if (entry == "[..]") return "parent directory";
+    return std::string(entry);
 }
 
 std::string WorkingDirectoryPath() {

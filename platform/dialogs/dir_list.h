@@ -50,6 +50,10 @@ struct EntryPrefix {
 // A drive entry wins over a directory that happens to be named like one ("-~-").
 EntryPrefix PathPrefixOfEntry(std::string_view entry);
 
+// An entry as screen readers say it: the drives in words ("drive /", "home drive"), the parent as
+// "parent directory", any other entry as it is listed.
+std::string SpokenEntry(std::string_view entry);
+
 // The full path of the working directory; empty when it cannot be read (e.g. it was removed).
 std::string WorkingDirectoryPath();
 

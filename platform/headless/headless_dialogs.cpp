@@ -104,6 +104,10 @@ void HeadlessDialogs::setControlText(HWND hwnd, std::string_view text) {
     if (HeadlessControl* control = live(hwnd)) control->text = std::string(text);
 }
 
+void HeadlessDialogs::setControlName(HWND hwnd, std::string_view name) {
+    if (HeadlessControl* control = live(hwnd)) control->accessibleName = std::string(name);
+}
+
 void HeadlessDialogs::setControlEnabled(HWND hwnd, bool enabled) {
     if (HeadlessControl* control = live(hwnd)) control->enabled = enabled;
 }

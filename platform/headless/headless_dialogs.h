@@ -28,6 +28,7 @@ struct HeadlessControl {
     int selectionEnd = 0;
     std::vector<std::string> entries;
     int selection = -1;
+    std::string accessibleName;
 };
 
 class HeadlessDialogs final : public ControlBackend {
@@ -56,6 +57,7 @@ public:
     void destroyControl(HWND control) override;
     void setControlText(HWND control, std::string_view text) override;
     void setControlEnabled(HWND control, bool enabled) override;
+    void setControlName(HWND control, std::string_view name) override;
     void setEditLimit(HWND edit, int limit) override;
     void setEditSelection(HWND edit, int start, int end) override;
     void resetList(HWND list) override;

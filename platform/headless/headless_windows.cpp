@@ -44,6 +44,10 @@ void HeadlessWindows::click(HWND hwnd, int x, int y) {
     then([hwnd, x, y] { ReportClick(hwnd, x, y); });
 }
 
+void HeadlessWindows::pressKey(HWND hwnd, WPARAM virtualKey, unsigned modifiers) {
+    then([hwnd, virtualKey, modifiers] { ReportKeyPress(hwnd, virtualKey, modifiers); });
+}
+
 void HeadlessWindows::highlightMenuItem(HWND hwnd, UINT id) {
     then([hwnd, id] {
         const ItemPlace place = FindCommand(GetMenu(hwnd), id);
@@ -170,6 +174,17 @@ void HeadlessWindows::processInput(bool wait) {
     const std::function<void()> step = std::move(steps_.front());
     steps_.pop_front();
     step();
+}
+
+}  // namespace platform::headless
+
+namespace platform::headless {
+
+void HeadlessWindows::windowPartsChanged(HWND hwnd, const WindowParts& parts, bool focusMoved) {
+    HeadlessFrame* frame = liveFrame(hwnd);
+    if (frame == nullptr) return;
+    frame->parts = parts;
+    if (focusMoved) frame->focusEvents.push_back(parts.parts[static_cast<size_t>(parts.focus)].name);
 }
 
 }  // namespace platform::headless

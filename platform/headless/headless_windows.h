@@ -37,6 +37,8 @@ struct HeadlessFrame {
     int menuChanges = 0;
     int presents = 0;
     std::shared_ptr<DrawingLog> presentedLog;  // the log of the surface shown last
+    WindowParts parts;                         // what screen readers were told last
+    std::vector<std::string> focusEvents;      // the name of each part that took the focus, in turn
 };
 
 class HeadlessWindows final : public WindowBackend {
@@ -46,6 +48,8 @@ public:
 
     // Scripted input, one step each, in order.
     void click(HWND hwnd, int x, int y);
+    // modifiers: platform::KeyModifier bits.
+    void pressKey(HWND hwnd, WPARAM virtualKey, unsigned modifiers = 0);
     void highlightMenuItem(HWND hwnd, UINT id);              // an item of the menu bar, by command id
     void highlightPopup(HWND hwnd, std::string_view title);  // a popup title of the menu bar; '&' left out
     void highlightSystemMenuItem(HWND hwnd, UINT id);
@@ -64,6 +68,8 @@ public:
     const HeadlessFrame* frame(HWND hwnd) const;
     // The drawing log of the window's current client surface.
     std::shared_ptr<DrawingLog> surfaceLog(HWND hwnd) const;
+    // What the program put on the clipboard last; empty before.
+    const std::string& clipboardText() const { return clipboardText_; }
     const std::vector<CursorShape>& cursorsShown() const { return cursorsShown_; }
     int inputWaits() const { return inputWaits_; }
 
@@ -77,6 +83,8 @@ public:
     void presentSurface(HWND hwnd, Surface& surface) override;
     void showCursor(CursorShape shape) override;
     void processInput(bool wait) override;
+    void windowPartsChanged(HWND hwnd, const WindowParts& parts, bool focusMoved) override;
+    void setClipboardText(std::string_view text) override { clipboardText_ = std::string(text); }
 
 private:
     HeadlessFrame* liveFrame(HWND hwnd);
@@ -85,6 +93,7 @@ private:
     std::deque<std::function<void()>> steps_;
     std::vector<CursorShape> cursorsShown_;
     int inputWaits_ = 0;
+    std::string clipboardText_;
 };
 
 }  // namespace platform::headless

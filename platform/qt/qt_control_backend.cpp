@@ -11,6 +11,7 @@
 
 #include "platform/dialogs/dialog_input.h"
 #include "platform/dialogs/system_names.h"
+#include "platform/qt/cp1252.h"
 #include "platform/qt/qt_control_list.h"
 #include "platform/qt/qt_control_widgets.h"
 #include "platform/qt/qt_window_backend.h"
@@ -153,6 +154,10 @@ void QtControlBackend::setListSelection(HWND list, int index) {
         const QSignalBlocker quiet(items);
         items->selectRow(index);
     }
+}
+
+void QtControlBackend::setControlName(HWND control, std::string_view name) {
+    if (QWidget* target = widget(control)) target->setAccessibleName(DecodeCp1252(name));
 }
 
 void QtControlBackend::setFocus(HWND hwnd) {

@@ -35,6 +35,7 @@ public:
     void setListEntries(HWND list, const std::vector<std::string>& entries) override;
     void setListSelection(HWND list, int index) override;
     void setFocus(HWND hwnd) override;
+    void setControlName(HWND control, std::string_view name) override;
 
 private:
     QtDialogPanel* panelFor(HWND dialog);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/dialogs/dir_list.h"
+
 namespace platform::qt {
 
 int QtListEntries::rowCount(const QModelIndex& parent) const {
@@ -19,8 +21,10 @@ QVariant QtListEntries::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::AccessibleTextRole:
         return text;
+    case Qt::AccessibleTextRole:
+        // The listing's own forms of the drives and the parent are ASCII; anything else reads as shown.
+        return QString::fromStdString(SpokenEntry(text.toStdString()));
     case Qt::ToolTipRole:
         return metrics_.horizontalAdvance(text) > room_ ? QVariant(text) : QVariant();
     default:

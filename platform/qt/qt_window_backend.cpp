@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_window_backend.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/qt/cp1252.h"
+#include "platform/qt/qt_accessible_chart.h"
 #include "platform/qt/qt_image_surface.h"
 
 namespace platform::qt {
@@ -29,7 +32,7 @@ QPoint DialogPosition(QtWindowFrame& owner, const QWidget& dialog, QPoint templa
 
 }  // namespace
 
-QtWindowBackend::QtWindowBackend() = default;
+QtWindowBackend::QtWindowBackend() { InstallAccessibleWindows(); }
 
 QtWindowBackend::~QtWindowBackend() {
     frames_.clear();
@@ -50,6 +53,7 @@ ScreenArea QtWindowBackend::screen() {
 
 ClientSize QtWindowBackend::createFrame(HWND hwnd, const FrameSpec& frameSpec) {
     auto created = std::make_unique<QtWindowFrame>(hwnd, frameSpec, events_);
+    ClaimAccessibleFrame(*created, created->client(), frameSpec.kind == FrameKind::Dialog);
     if (QtWindowFrame* owner = frame(frameSpec.owner); owner != nullptr && frameSpec.kind == FrameKind::Dialog) {
         created->setOwnerFrame(owner);
         created->move(DialogPosition(*owner, *created, QPoint(frameSpec.x, frameSpec.y)));
@@ -118,6 +122,14 @@ QtWindowFrame* FrameOf(HWND hwnd) {
 QWidget* ClientWidgetOf(HWND hwnd) {
     QtWindowFrame* found = FrameOf(hwnd);
     return found == nullptr ? nullptr : &found->client();
+}
+
+void QtWindowBackend::windowPartsChanged(HWND hwnd, const WindowParts& parts, bool focusMoved) {
+    if (QtWindowFrame* target = frame(hwnd)) ShowWindowParts(target->client(), parts, focusMoved);
+}
+
+void QtWindowBackend::setClipboardText(std::string_view text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(DecodeCp1252(text));
 }
 
 }  // namespace platform::qt

@@ -31,6 +31,8 @@ public:
     void showCursor(CursorShape shape) override;
     // Waiting blocks in Qt's event processing until some event arrives.
     void processInput(bool wait) override;
+    void windowPartsChanged(HWND hwnd, const WindowParts& parts, bool focusMoved) override;
+    void setClipboardText(std::string_view text) override;
 
 private:
     QtEventQueue events_;  // before the frames, which refer to it

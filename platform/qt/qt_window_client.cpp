@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_window_client.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/qt/qt_window_keys.h"
 #include "platform/user/window_input.h"
 
 namespace platform::qt {
@@ -59,6 +61,16 @@ void QtWindowClient::reportPress(const QMouseEvent& event) {
     const int y = static_cast<int>(std::floor(event.position().y()));
     const HWND hwnd = hwnd_;
     events_.push([hwnd, x, y] { ReportClick(hwnd, x, y); });
+}
+
+void QtWindowClient::keyPressEvent(QKeyEvent* event) {
+    const std::optional<WindowKey> key = WindowKeyOf(*event);
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const HWND hwnd = hwnd_;
+    events_.push([hwnd, key = *key] { ReportKeyPress(hwnd, key.virtualKey, key.modifiers); });
 }
 
 void QtWindowClient::focusInEvent(QFocusEvent*) {}

@@ -7,6 +7,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "platform/user/key_state.h"
 #include "platform/user/paint_area.h"
 #include "platform/user/user.h"
 #include "platform/user/window_backend.h"
@@ -56,7 +57,10 @@ bool TakeMessage(MSG* out, const Filter& filter, bool remove) {
     });
     if (posted != queue.posted.end()) {
         *out = *posted;
-        if (remove) queue.posted.erase(posted);
+        if (remove) {
+            queue.posted.erase(posted);
+            NoteKeyMessage(*out);
+        }
         return true;
     }
     if (queue.quit) {

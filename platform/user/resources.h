@@ -29,6 +29,8 @@ struct DIALOG_ITEM {
     int16_t id;
     int16_t x, y, cx, cy;
     DWORD style;
+    // What screen readers call the control; nullptr: the text of the label beside or above it.
+    const char* accessibleName = nullptr;
 };
 
 struct DIALOG_RESOURCE {

@@ -67,6 +67,35 @@ char > inline LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, Char* 
 }
 void PostQuitMessage(int16_t exitCode);
 
+// The keyboard: the high bit of the result is set while VK_SHIFT, VK_CONTROL or VK_MENU was held with
+// the key message taken from the queue last; 0 for every other key.
+int16_t GetKeyState(int16_t virtualKey);
+
+// The clipboard, CF_TEXT only: SetClipboardData copies the text (single bytes, Windows-1252) and
+// hands it to the desktop when the clipboard is closed. Each call fails unless the clipboard is open.
+BOOL OpenClipboard(HWND hwnd);
+BOOL EmptyClipboard();
+BOOL SetClipboardData(UINT format, const char* text);
+BOOL CloseClipboard();
+
+// The parts of the client area that screen readers show as objects of their own, set after each
+// paint: a person of a chart (WPR_ITEM) or a status line (WPR_STATUSBAR), its rectangle and texts.
+// focus: the index of the part with the keyboard focus, -1 for none; moving it is announced.
+constexpr uint16_t WPR_ITEM = 1;
+constexpr uint16_t WPR_STATUSBAR = 2;
+struct WINDOWPART {
+    uint16_t role;
+    RECT rect;
+    const char* name;
+    const char* description;
+};
+BOOL SetWindowParts(HWND hwnd, const char* name, const WINDOWPART* parts, int16_t count, int16_t focus);
+// One part's name anew, the others as they are (a status line showing another text).
+BOOL SetWindowPartName(HWND hwnd, int16_t index, const char* name);
+
+// A dotted rectangle just inside rect, one pixel wide, as a dialog marks the control with the focus.
+void DrawFocusRect(HDC hdc, const RECT* rect);
+
 // Painting.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* paint);

@@ -20,6 +20,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/user/cursor.h"
+#include "platform/user/window_parts.h"
 #include "platform/win_types.h"
 
 namespace platform {
@@ -79,6 +80,19 @@ public:
 
     // Reads pending input and reports it to the core; with wait, first waits until there is some.
     virtual void processInput(bool wait) = 0;
+
+    // The window's parts (platform/user/window_parts.h) differ from what they were: assistive technology
+    // is to be told. focusMoved: another part, or a part of another name, has the focus now, which a
+    // screen reader announces. A back end without assistive technology keeps nothing.
+    virtual void windowPartsChanged(HWND hwnd, const WindowParts& parts, bool focusMoved) {
+        static_cast<void>(hwnd);
+        static_cast<void>(parts);
+        static_cast<void>(focusMoved);
+    }
+
+    // The desktop's clipboard now holds this text (single bytes, shown as Windows-1252). A back end
+    // without a desktop keeps nothing.
+    virtual void setClipboardText(std::string_view text) { static_cast<void>(text); }
 };
 
 // Installing a back end also routes SetCursor to it. nullptr uninstalls.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gdi/drawing_backend.h"
+#include "platform/user/key_state.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/messages.h"
 #include "platform/user/paint_area.h"
@@ -37,6 +38,15 @@ void ReportClick(HWND hwnd, int x, int y) {
     const auto low = static_cast<uint16_t>(static_cast<int16_t>(x));
     const auto high = static_cast<uint16_t>(static_cast<int16_t>(y));
     PostToQueue(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(low, high));
+}
+
+void ReportKeyPress(HWND hwnd, WPARAM virtualKey, unsigned modifiers) {
+    if (!TakesInput(LookUpWindow(hwnd))) return;
+    LPARAM flags = 1;
+    if ((modifiers & kModifierShift) != 0) flags |= kKeyShiftDown;
+    if ((modifiers & kModifierControl) != 0) flags |= kKeyControlDown;
+    if ((modifiers & kModifierAlt) != 0) flags |= kKeyAltDown;
+    PostToQueue(hwnd, (modifiers & kModifierAlt) != 0 ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, flags);
 }
 
 void ReportMenuHighlight(HWND hwnd, HMENU menu, int position) {

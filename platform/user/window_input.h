@@ -19,6 +19,11 @@ namespace platform {
 
 // A press of the left button at a point of the client area: WM_LBUTTONDOWN, x low, y high.
 void ReportClick(HWND hwnd, int x, int y);
+// A key pressed while the window's client area has the keyboard focus: WM_KEYDOWN (wParam the
+// virtual key), or WM_SYSKEYDOWN when Alt is held; lParam carries the repeat count 1 and the modifier
+// bits of platform/user/key_state.h.
+enum KeyModifier : unsigned { kModifierShift = 1, kModifierControl = 2, kModifierAlt = 4 };
+void ReportKeyPress(HWND hwnd, WPARAM virtualKey, unsigned modifiers);
 void ReportMenuHighlight(HWND hwnd, HMENU menu, int position);
 void ReportMenuChoice(HWND hwnd, HMENU menu, int position);
 void ReportMenuClosed(HWND hwnd);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/surface.h"
+#include "platform/user/window_parts.h"
 #include "platform/win_types.h"
 
 namespace platform {
@@ -59,6 +60,7 @@ struct Window {
     std::optional<DeviceRect> erasing;  // what WM_ERASEBKGND erases while BeginPaint sends it
     std::vector<WindowDC> dcs;
     std::unique_ptr<WindowExtension> extension;
+    WindowParts parts;  // what screen readers are told of the client area
 
     bool isChild() const { return (style & WS_CHILD) != 0; }
 };

@@ -26,6 +26,8 @@ void ResetProgramState() {
     iMaxShownTafel = 15;
     TafelOneRIN = 1;
     CurrentDirectory[0] = '\0';
+    iFocusTafel = 1;
+    bFocusShown = 0;
     std::memset(TafelIndividual, 0, sizeof TafelIndividual);
     EmptyTafel();
     std::memset(rectHitArea, 0, sizeof rectHitArea);

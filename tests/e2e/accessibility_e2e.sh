@@ -2,15 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real viewer on a desktop's buses: with a private session bus and the accessibility bus beside
 # it, the viewer joins the session bus with one connection, its window joins the accessibility bus
-# (where screen readers find it), and Project, Exit still ends it with status 0 and nothing said.
+# (where screen readers find it), and what a screen reader reads there is right: the chart's people by
+# name and RIN with their detail lines over their bands, the focus moved by Right and announced, the
+# status bar's help for a highlighted menu item, the Open dialog's named field and lists. Project,
+# Exit still ends it with status 0 and nothing said.
 #
-#   accessibility_e2e.sh KINLOOK SAMPLE_DIR      (run under dbus-run-session)
+#   accessibility_e2e.sh KINLOOK KINLOOK_EXPORT SAMPLE_DIR      (run under dbus-run-session)
 set -euo pipefail
 
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 kinlook=$(realpath "$1")
-sample=$(realpath "$2")
+export_tool=$(realpath "$2")
+sample=$(realpath "$3")
+# Reads the accessible tree as a screen reader does; its waits have the session's deadline.
+tree="$(dirname "$0")/accessible_tree.py"
+export KINLOOK_E2E_DEADLINE=$e2e_deadline
 
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run under dbus-run-session"
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -56,6 +63,24 @@ poll viewer_joined || true
 [ "$joined" -eq 1 ] || fail "the viewer holds $joined connections on the accessibility bus, not 1"
 session=$(connections_of "$DBUS_SESSION_BUS_ADDRESS" "$viewer_pid")
 [ "$session" -eq 1 ] || fail "the viewer holds $session connections on the session bus, not 1"
+
+# What a screen reader reads, through the accessibility bus.
+open_sample
+"$tree" chart "$viewer_pid" "$export_tool" "$sample" || fail "the chart reads wrong"
+# The sample's RIN 1 has RIN 101 as father.
+"$tree" focus "$viewer_pid" "Samuel QUELLENBROCKART, RIN 101" xdotool key Right || fail "Right moved no focus"
+open_menu 25 || fail "the Project menu did not open"
+xdotool key Down
+"$tree" status "$viewer_pid" "Allows you to search for a PAF database and open it for viewing" ||
+  fail "the status bar does not read the menu help"
+xdotool key Escape Escape
+"$tree" status "$viewer_pid" "Kinlook for Windows by Quellenbrockart" || fail "the status bar does not read the banner"
+open_menu 25 || fail "the Project menu did not open"
+xdotool key o
+[ -n "$(find_focused_window "Select a directory containing a PAF database")" ] || fail "no Open dialog"
+"$tree" open-dialog "$viewer_pid" || fail "the Open dialog reads wrong"
+xdotool key Escape
+window_gone "Select a directory containing a PAF database" || fail "the Open dialog did not close"
 
 exit_by_menu || fail "Project, Exit did not end the viewer with status 0"
 [ ! -s "$work/viewer.log" ] || fail "the viewer said something"

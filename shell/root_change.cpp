@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/pedigree_table.h"
+#include "platform/user/user.h"
+#include "shell/commands.h"
+#include "shell/view_state.h"
+
+void ShowRoot(HWND hwnd, uint16_t rin) {
+    TafelOneRIN = rin;
+    iFocusTafel = 1;
+    UPDATETAFEL(TafelOneRIN);
+    // A window not yet shown (a database named at start) paints when it is first shown.
+    if (IsWindowVisible(hwnd)) Repaint(hwnd);
+    else InvalidateRect(hwnd, nullptr, TRUE);
+}
