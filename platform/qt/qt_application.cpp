@@ -64,28 +64,29 @@ std::string NoDisplayLine() {
 // The longest a display may take to answer a connection before the program gives up on it.
 constexpr auto kDisplayAnswer = std::chrono::seconds(5);
 
-// Opens the chosen X display once and closes it again, before Qt does, so that a display that
-// refuses the program (an authorisation cookie missing) or never answers ends it with one line of
-// ours: Qt's own connection would print the server's reasons, or wait for an answer for ever.
-void CheckDisplayAnswers() {
-    if (chosenPlatform != "xcb" || chosenDisplay.empty()) return;
-    auto opened = std::make_shared<std::promise<bool>>();
-    std::future<bool> answer = opened->get_future();
+// Opens the chosen X display before Qt does, so that a display that refuses the program (an
+// authorisation cookie missing) or never answers ends it with one line of ours: Qt's own connection
+// would print the server's reasons, or wait for an answer for ever. The connection stays open until
+// Qt has its own: the last client leaving would make the server reset under Qt's.
+xcb_connection_t* CheckDisplayAnswers() {
+    if (chosenPlatform != "xcb" || chosenDisplay.empty()) return nullptr;
+    auto opened = std::make_shared<std::promise<xcb_connection_t*>>();
+    std::future<xcb_connection_t*> answer = opened->get_future();
     // The connection writes a refusing server's reasons to standard error itself.
     const int error = dup(STDERR_FILENO);
     const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (error >= 0 && quiet >= 0) dup2(quiet, STDERR_FILENO);
     std::thread([display = chosenDisplay, opened] {
-        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-        opened->set_value(xcb_connection_has_error(connection) == 0);
-        xcb_disconnect(connection);
+        opened->set_value(xcb_connect(display.c_str(), nullptr));
     }).detach();  // a display that never answers keeps it waiting until the program ends
     const bool answered = answer.wait_for(kDisplayAnswer) == std::future_status::ready;
     if (error >= 0 && quiet >= 0) dup2(error, STDERR_FILENO);
     if (error >= 0) close(error);
     if (quiet >= 0) close(quiet);
     if (!answered) EndWithLine(NoDisplayLine() + ": it does not answer");
-    if (!answer.get()) EndWithLine(NoDisplayLine());
+    xcb_connection_t* connection = answer.get();
+    if (xcb_connection_has_error(connection) != 0) EndWithLine(NoDisplayLine());
+    return connection;
 }
 
 bool DisplayConnectionBroken() {
@@ -136,13 +137,14 @@ void EnsureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
         NoteChosenDisplay(argc, argv);
         platform::qt::PrepareQtEnvironment();
-        CheckDisplayAnswers();
+        xcb_connection_t* const checked = CheckDisplayAnswers();
         nextHandler = qInstallMessageHandler(MessageHandler);
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.
         starting = true;
         static QApplication* const application = new QApplication(argc, argv);
         starting = false;
+        if (checked != nullptr) xcb_disconnect(checked);
         (void)application;
         // Menu bars stay in their frames on every desktop; so no menu bar asks the session bus
         // whether the desktop has a global menu, a wait before the window can show.
