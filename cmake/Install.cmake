@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the desktop's layout: the two programs, the desktop entry, the application icon in
 # the hicolor theme (PNG at the usual sizes, made at build time from the SVG, and scalable), the
-# database's file type, the AppStream metadata, the man pages, the user guide, the copyright and the
-# changelog.
+# database's file type, the AppStream metadata, the man pages, the user guide, the copyright, the
+# changelog and the sample database.
 include(GNUInstallDirs)
 
 if(KINLOOK_WITH_QT)
@@ -27,14 +27,15 @@ if(KINLOOK_WITH_QT)
     install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
 
-  # Man pages and the changelog go compressed, as the system's own do.
+  # Man pages, the changelog and the user guide (over 4 kB) go compressed, as Debian's rules ask.
   set(compressed "")
-  foreach(file kinlook.1 kinlook-export.1 changelog)
-    set(gz ${generated}/gz/${file}.gz)
+  foreach(file desktop/kinlook.1 desktop/kinlook-export.1 desktop/changelog docs/readme.txt)
+    get_filename_component(name ${file} NAME)
+    set(gz ${generated}/gz/${name}.gz)
     add_custom_command(OUTPUT ${gz}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/gz
-      COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/desktop/${file} > ${gz}
-      DEPENDS ${PROJECT_SOURCE_DIR}/desktop/${file}
+      COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/${file} > ${gz}
+      DEPENDS ${PROJECT_SOURCE_DIR}/${file}
       VERBATIM)
     list(APPEND compressed ${gz})
   endforeach()
@@ -48,6 +49,9 @@ if(KINLOOK_WITH_QT)
   install(FILES ${PROJECT_SOURCE_DIR}/desktop/invalid.kinlook.viewer.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
   install(FILES ${generated}/gz/kinlook.1.gz ${generated}/gz/kinlook-export.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/readme.txt ${PROJECT_SOURCE_DIR}/desktop/copyright
+  install(FILES ${generated}/gz/readme.txt.gz ${PROJECT_SOURCE_DIR}/desktop/copyright
                 ${generated}/gz/changelog.gz DESTINATION ${KINLOOK_DOC_DIR})
+  # The sample database, to try the viewer on; its files as they are, for the viewer opens them.
+  install(FILES ${PROJECT_SOURCE_DIR}/examples/sample/INDIV2.DAT ${PROJECT_SOURCE_DIR}/examples/sample/MARR2.DAT
+                ${PROJECT_SOURCE_DIR}/examples/sample/NAME2.DAT DESTINATION ${KINLOOK_DOC_DIR}/examples/sample)
 endif()

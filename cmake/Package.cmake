@@ -14,8 +14,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Kinlook shows a pedigree chart of one root person of a PAF 2.x genealogy\n"
     "database, lets you walk the pedigree by clicking an ancestor, and prints a\n"
     "four-generation pedigree page. It never writes to a database. The\n"
-    "kinlook-export tool writes the chart, the page or the ancestor table\n"
-    "without a window.")
+    "kinlook-export tool exports the whole database as GEDCOM 5.5.1 for other\n"
+    "genealogy programs, and writes the chart as an SVG or PNG picture, the\n"
+    "page as PDF or the ancestor table as text, without a window.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kinlook)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -26,5 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libcups2")
+
+# Two builds of one commit make the same package: cpack dates every file by SOURCE_DATE_EPOCH, which
+# PackageTime.cmake takes from the last commit unless it is set.
+set(CPACK_KINLOOK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTime.cmake)
 
 include(CPack)

@@ -51,6 +51,24 @@ struct POINT {
     int16_t y;
 };
 
+struct SIZE {
+    int16_t cx;
+    int16_t cy;
+};
+
+// GetSaveFileName's request: lpstrFilter is pairs of NUL-ended description and pattern ("PDF files
+// (*.pdf)\0*.pdf\0"), ended by an empty one; lpstrFile holds the suggested name and gets the chosen
+// path.
+struct OPENFILENAME {
+    HWND hwndOwner;
+    const char* lpstrFilter;
+    char* lpstrFile;
+    DWORD nMaxFile;
+    const char* lpstrTitle;
+    DWORD Flags;
+    const char* lpstrDefExt;
+};
+
 struct RECT {
     int16_t left;
     int16_t top;
@@ -226,6 +244,9 @@ constexpr uint16_t IDI_APPLICATION = 32512;
 // Dialog command ids.
 constexpr uint16_t IDOK = 1;
 constexpr uint16_t IDCANCEL = 2;
+constexpr uint16_t IDYES = 6;
+constexpr uint16_t IDNO = 7;
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 
 // Virtual keys used by the dialog manager and the main window. Letters and digits are their ASCII upper-case codes.
 constexpr WPARAM VK_BACK = 0x08;
@@ -275,6 +296,7 @@ constexpr UINT ETO_OPAQUE = 2;
 constexpr UINT ETO_CLIPPED = 4;
 constexpr int16_t MM_TEXT = 1;
 constexpr int16_t MM_LOMETRIC = 2;
+constexpr int16_t MM_ISOTROPIC = 7;
 constexpr int16_t HORZRES = 8;
 constexpr int16_t VERTRES = 10;
 constexpr int16_t LOGPIXELSX = 88;
@@ -297,6 +319,12 @@ constexpr int16_t STARTDOC = 10;
 constexpr int16_t ENDDOC = 11;
 constexpr int16_t SP_ERROR = -1;
 constexpr int16_t SP_APPABORT = -2;
+// Why printing failed (GetPrintError).
+constexpr int16_t PE_NONE = 0;
+constexpr int16_t PE_NOPRINTER = 1;
+constexpr int16_t PE_NOANSWER = 2;
+constexpr int16_t PE_PASSWORD = 3;
+constexpr int16_t PE_REFUSED = 4;
 constexpr int16_t SP_USERABORT = -3;
 
 // Files.

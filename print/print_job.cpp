@@ -19,7 +19,10 @@ const char szMessage[13] = "PAF Pedigree";  // the document name, sent without i
 int16_t PrintPedigree(HWND hwnd) {
     int16_t bError = 0;
     const HDC hdcPrn = GetPrinterDC();
-    if (hdcPrn == 0) return 1;
+    if (hdcPrn == 0) {
+        ReportPrintFailure(hwnd, false);
+        return 1;
+    }
 
     EnableWindow(hwnd, FALSE);
     const int16_t xPage = GetDeviceCaps(hdcPrn, HORZRES);
@@ -48,5 +51,6 @@ int16_t PrintPedigree(HWND hwnd) {
     FreeProcInstance(lpfnAbortProc);
     DeleteDC(hdcPrn);
 
+    if (bError && !bUserPrintAbort) ReportPrintFailure(hwnd, true);
     return (bError || bUserPrintAbort) ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pedigree page. Fixed layout in MM_LOMETRIC (0.1 mm, y up from the top-left corner of the
-// printable area), the same on every printer and paper.
+// printable area), the same on every printer and paper that holds it; scaled down on one that does not.
 #include "print/print_page.h"
 
 #include <cstdio>
@@ -71,9 +71,39 @@ int16_t LabelLines(int16_t i, LABEL_LINE lines[6]) {
     return n;
 }
 
+// How far below the top of the printable area the lowest label line reaches, in page units.
+int16_t PageBottom(const POINT Corner[kSlots + 1], const TEXTMETRIC& tmLargeTimes, const TEXTMETRIC& tmSmallTimes,
+                   const TEXTMETRIC& tmSmallHelv, int16_t iLineHeight) {
+    const int16_t iDescent =
+        tmSmallTimes.tmDescent > tmSmallHelv.tmDescent ? tmSmallTimes.tmDescent : tmSmallHelv.tmDescent;
+    int16_t iBottom = 0;
+    for (int16_t i = 1; i <= kSlots; i++) {
+        const int16_t nLines = i % 2 == 0 ? 6 : 4;
+        const int16_t yLast = static_cast<int16_t>(Corner[i].y - tmLargeTimes.tmDescent - iLineHeight * nLines);
+        const int16_t iBelow = static_cast<int16_t>(iDescent - yLast);
+        if (iBelow > iBottom) iBottom = iBelow;
+    }
+    return iBottom;
+}
+
+// A printable area narrower or shorter than the page (lines to x 2070, label lines to iBottom):
+// the whole page is scaled down, alike on both axes, to fit inside it. Otherwise it stays as it is.
+void FitPageInto(HDC hdcPrn, int16_t cxPage, int16_t cyPage, int16_t iBottom) {
+    const int16_t iRight = kLastLineX + 1;  // with the thin pen's width
+    const int16_t xDpi = GetDeviceCaps(hdcPrn, LOGPIXELSX);
+    const int16_t yDpi = GetDeviceCaps(hdcPrn, LOGPIXELSY);
+    if (cxPage <= 0 || cyPage <= 0 || xDpi <= 0 || yDpi <= 0) return;
+    const int32_t lWidth = static_cast<int32_t>(cxPage) * 254 / xDpi;  // the printable area in page units
+    const int32_t lHeight = static_cast<int32_t>(cyPage) * 254 / yDpi;
+    if (lWidth >= iRight && lHeight >= iBottom) return;
+    SetMapMode(hdcPrn, MM_ISOTROPIC);
+    SetWindowExt(hdcPrn, iRight, iBottom);
+    SetViewportExt(hdcPrn, cxPage, static_cast<int16_t>(-cyPage));
+}
+
 }  // namespace
 
-void PageGDICalls(HDC hdcPrn, int16_t /*cxPage*/, int16_t /*cyPage*/) {
+void PageGDICalls(HDC hdcPrn, int16_t cxPage, int16_t cyPage) {
     char szText[kTextSize];
     char szValue[kTextSize];
     TEXTMETRIC tmLargeTimes, tmSmallTimes, tmLargeHelv, tmSmallHelv;
@@ -114,6 +144,7 @@ void PageGDICalls(HDC hdcPrn, int16_t /*cxPage*/, int16_t /*cyPage*/) {
 
     SetMapMode(hdcPrn, MM_LOMETRIC);
     SetViewportOrg(hdcPrn, 0, 0);
+    FitPageInto(hdcPrn, cxPage, cyPage, PageBottom(Corner, tmLargeTimes, tmSmallTimes, tmSmallHelv, iLineHeight));
 
     SelectObject(hdcPrn, hFontLargeHelv);
     SetTextAlign(hdcPrn, TA_LEFT | TA_TOP);

@@ -4,5 +4,6 @@
 
 #include "platform/win_types.h"
 
-// Draws the page on a fresh printer DC. The page size is passed in but the layout does not use it.
+// Draws the page on a fresh printer DC. The layout is fixed; only a printable area (cxPage x cyPage
+// device pixels) too small for it scales it down, whole.
 void PageGDICalls(HDC hdcPrn, int16_t cxPage, int16_t cyPage);

@@ -16,4 +16,6 @@ extern const DIALOG_RESOURCE AboutDialogResource;
 extern const DIALOG_RESOURCE PrintDialogResource;
 extern const DIALOG_RESOURCE FindNameDialogResource;
 extern const DIALOG_RESOURCE FamilyDialogResource;
+extern const DIALOG_RESOURCE PrintFailedDialogResource;
+extern const DIALOG_RESOURCE SaveFailedDialogResource;
 std::span<const ICON_RESOURCE> KinlookIcons();  // generated from icons/*.svg

@@ -12,6 +12,7 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkgconf              # the build
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, the PDF page writer, SVG icons)
+  qt6-wayland                         # the Qt 6 back end on a Wayland desktop
   libcups2-dev                        # print jobs handed to the print service through libcups
   zlib1g-dev                          # the PNG charts' checksums
   libisal-dev                         # compressing PNG charts fast (igzip)
@@ -21,7 +22,7 @@ run_packages=(
 
 # Making the Debian package.
 package_packages=(
-  dpkg-dev                            # the package's library dependencies (dpkg-shlibdeps)
+  dpkg-dev                            # the package's library dependencies (dpkg-shlibdeps), Debian's build flags (dpkg-buildflags)
 )
 
 # Building and running the tests, benchmarks and fuzz targets.
@@ -31,6 +32,9 @@ test_packages=(
   libxdamage-dev                      # benchmarks: the first drawing on a window
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
+  icewm metacity fluxbox              # end-to-end tests of modal dialogs under more window managers
+  adwaita-qt6                         # the Adwaita and Adwaita-Dark styles: the fields' and lists' contrast test
+  weston                              # a headless Wayland compositor: the viewer's end when it goes away
   dbus-daemon dbus-bin at-spi2-core   # end-to-end test on a private session bus and the accessibility bus
   python3-pyatspi                     # end-to-end test: reading the accessible tree as a screen reader does
   dbus-x11                            # dbus-launch: the test that runs without a session bus sees that none is launched
@@ -40,12 +44,13 @@ test_packages=(
   cups-ipp-utils                      # ipptool: the printing tests read the jobs' states from the service
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)
   strace                              # proving that no database file is written; what a configure looks at
-  gramps                              # reading the GEDCOM export back in a real genealogy program
+  gramps lifelines                    # reading the GEDCOM export back in two real genealogy programs
   librsvg2-bin                        # drawing the SVG chart with another program (rsvg-convert)
   tidy python3-html5lib               # checking the web site's pages as HTML
   chromium                            # opening the web site in a browser (headless): the chart, the search
   clang libclang-rt-14-dev            # fuzz targets
   desktop-file-utils                  # checking the desktop entry
+  mandoc                              # checking the man pages (mandoc -T lint)
   clang-format                        # the style check: every C++ source formatted by .clang-format
   appstream lintian shared-mime-info  # checking the package: its AppStream metadata, Debian's rules, the file type
 )

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/surface.h"
@@ -52,6 +54,16 @@ struct ControlSpec {
     ShadeStyle shade = ShadeStyle::GroupFrame;
 };
 
+// What GetSaveFileName asks the desktop's save-file dialog for.
+struct SaveFileRequest {
+    HWND owner = 0;
+    std::string title;
+    std::string suggestedName;
+    std::vector<std::pair<std::string, std::string>> filters;  // description, pattern
+    std::string defaultExtension;
+    bool confirmOverwrite = false;
+};
+
 class ControlBackend {
 public:
     virtual ~ControlBackend() = default;
@@ -78,6 +90,9 @@ public:
         static_cast<void>(control);
         static_cast<void>(name);
     }
+    // Runs the desktop's save-file dialog to its end: the chosen path, or nothing when the user
+    // cancelled. A back end without one offers nothing.
+    virtual std::optional<std::string> askSaveFileName(const SaveFileRequest& /*request*/) { return std::nullopt; }
 };
 
 // nullptr uninstalls; without a back end the controls still work, unseen.

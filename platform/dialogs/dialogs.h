@@ -14,3 +14,6 @@ HWND GetFocus();
 int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t staticPathId, UINT fileType);
 // Copies the selected entry as a path prefix into buffer, cut to bufferSize with its NUL.
 BOOL DlgDirSelectEx(HWND dialog, char* buffer, int16_t bufferSize, int16_t listBoxId);
+// The desktop's dialog for the name of a file to save, modal to ofn->hwndOwner. TRUE with the
+// chosen path in ofn->lpstrFile; FALSE when the user cancelled, or the path does not fit there.
+BOOL GetSaveFileName(OPENFILENAME* ofn);

@@ -83,9 +83,30 @@ int16_t SetBkMode(HDC hdc, int16_t mode) {
 }
 
 int16_t SetMapMode(HDC hdc, int16_t mode) {
-    if (mode != MM_TEXT && mode != MM_LOMETRIC) return 0;
-    return Exchange(hdc, &DeviceContext::mapMode, mode);
+    if (mode != MM_TEXT && mode != MM_LOMETRIC && mode != MM_ISOTROPIC) return 0;
+    const DeviceContextPtr dc = FindDC(hdc);
+    if (!dc) return 0;
+    if (mode == MM_ISOTROPIC && dc->mapMode != MM_ISOTROPIC) {
+        // It starts out as MM_LOMETRIC: 0.1 mm a unit, y up.
+        dc->windowExt = SIZE{254, 254};
+        dc->viewportExt = SIZE{static_cast<int16_t>(dc->target().dpiX()), static_cast<int16_t>(-dc->target().dpiY())};
+    }
+    return std::exchange(dc->mapMode, mode);
 }
+
+namespace {
+DWORD SetExtent(HDC hdc, SIZE DeviceContext::*extent, int16_t x, int16_t y) {
+    const DeviceContextPtr dc = FindDC(hdc);
+    if (!dc || dc->mapMode != MM_ISOTROPIC || x == 0 || y == 0) return 0;
+    const SIZE previous = std::exchange((*dc).*extent, SIZE{x, y});
+    KeepIsotropic(*dc);
+    return PackPoint(previous.cx, previous.cy);
+}
+}  // namespace
+
+DWORD SetWindowExt(HDC hdc, int16_t x, int16_t y) { return SetExtent(hdc, &DeviceContext::windowExt, x, y); }
+
+DWORD SetViewportExt(HDC hdc, int16_t x, int16_t y) { return SetExtent(hdc, &DeviceContext::viewportExt, x, y); }
 
 DWORD SetViewportOrg(HDC hdc, int16_t x, int16_t y) {
     const DeviceContextPtr dc = FindDC(hdc);

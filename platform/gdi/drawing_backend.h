@@ -26,6 +26,10 @@ public:
 
     // The profile's [windows] device value ("device,driver,port") of the default printer, if any.
     virtual std::optional<std::string> defaultPrinter() = 0;
+
+    // Why the last search for the default printer, printer opened or print job failed; None when
+    // nothing failed since the last search began, or the back end cannot tell.
+    virtual PrintFailure printFailure() { return PrintFailure::None; }
 };
 
 void SetDrawingBackend(std::shared_ptr<DrawingBackend> backend);

@@ -31,9 +31,15 @@ COLORREF SetBkColor(HDC hdc, COLORREF color);
 int16_t SetBkMode(HDC hdc, int16_t mode);
 int16_t SetMapMode(HDC hdc, int16_t mode);
 DWORD SetViewportOrg(HDC hdc, int16_t x, int16_t y);
+// MM_ISOTROPIC only: the previous extent, packed as a point; 0 in other modes.
+DWORD SetWindowExt(HDC hdc, int16_t x, int16_t y);
+DWORD SetViewportExt(HDC hdc, int16_t x, int16_t y);
 int16_t GetDeviceCaps(HDC hdc, int16_t index);
 
 // Printer contexts.
 HDC CreateDC(const char* driver, const char* device, const char* port, const void* initData);
 BOOL DeleteDC(HDC hdc);
 int16_t Escape(HDC hdc, int16_t escape, int16_t inCount, const void* inData, void* outData);
+// Why the last search for a printer or the last print job failed (PE_NONE, PE_NOPRINTER, PE_NOANSWER,
+// PE_PASSWORD, PE_REFUSED); PE_NONE when the printing system cannot tell.
+int16_t GetPrintError();

@@ -48,6 +48,9 @@ struct DeviceContext {
     UINT textAlign = TA_LEFT | TA_TOP;
     int16_t mapMode = MM_TEXT;
     DevicePoint viewportOrg;
+    // MM_ISOTROPIC: logical units scale by viewportExt / windowExt, the same on both axes.
+    SIZE windowExt{254, 254};
+    SIZE viewportExt{254, -254};
     POINT position{0, 0};  // logical units
     ABORTPROC_FN abortProc = nullptr;
 

@@ -9,6 +9,15 @@
 
 namespace platform {
 
+// Why a printer could not be found or a job failed, as far as the printing system tells.
+enum class PrintFailure : int16_t {
+    None = 0,
+    NoPrinter = 1,  // the printing system has no default printer
+    NoAnswer = 2,   // the print service cannot be reached or does not answer
+    Password = 3,   // the printer asks for a password, which is never given
+    Refused = 4,    // the printer refused the job
+};
+
 class PrintDevice {
 public:
     virtual ~PrintDevice() = default;

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,13 @@ public:
     void setListEntries(HWND list, const std::vector<std::string>& entries) override;
     void setListSelection(HWND list, int index) override;
     void setFocus(HWND hwnd) override;
+    // The save-file dialog: records what it was asked and answers saveFileAnswer.
+    std::optional<std::string> askSaveFileName(const SaveFileRequest& request) override {
+        saveFileRequests.push_back(request);
+        return saveFileAnswer;
+    }
+    std::optional<std::string> saveFileAnswer;
+    std::vector<SaveFileRequest> saveFileRequests;
 
 private:
     HeadlessControl* live(HWND hwnd);

@@ -25,11 +25,13 @@ public:
     FakePrinterSettings printerSettings;
     bool printersAvailable = true;                   // false: openPrinter gives nothing
     std::optional<std::string> defaultPrinterValue;  // the profile's "device,driver,port"; none by default
+    PrintFailure failure = PrintFailure::None;       // what printFailure reports
 
     std::unique_ptr<Surface> createImageSurface(int width, int height, double devicePixelRatio) override;
     std::unique_ptr<PrintDevice> openPrinter(std::string_view driver, std::string_view device,
                                              std::string_view port) override;
     std::optional<std::string> defaultPrinter() override { return defaultPrinterValue; }
+    PrintFailure printFailure() override { return failure; }
 
     // What a test reads afterwards; the records outlive the surfaces and printers.
     const std::vector<ImageSurfaceRecord>& imageSurfaces() const { return imageSurfaces_; }

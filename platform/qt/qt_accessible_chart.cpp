@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
 #include <map>
 #include <vector>
@@ -197,12 +199,44 @@ void ClaimAccessibleFrame(QWidget& frame, QWidget& client, bool dialog) {
     }
 }
 
+namespace {
+
+void AnnounceFocusedPart(QWidget& client) {
+    const WindowParts* parts = PartsOf(&client);
+    if (!QAccessible::isActive() || parts == nullptr || parts->focus < 0 || !client.hasFocus()) return;
+    QAccessibleEvent focus(&client, QAccessible::Focus);
+    focus.setChild(parts->focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+// When the area takes the keyboard focus (its window activated, a dialog gone), Qt announces the
+// area; the focused part is announced after it, as a list announces its current item.
+class FocusFollower final : public QObject {
+public:
+    explicit FocusFollower(QWidget& client) : QObject(&client), client_(client) { client.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &client_ && event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(
+                this, [this] { AnnounceFocusedPart(client_); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget& client_;
+};
+
+}  // namespace
+
 void ShowWindowParts(QWidget& client, const WindowParts& parts, bool focusMoved) {
     auto& all = PartsOfClients();
     const bool known = all.find(&client) != all.end();
     const WindowParts before = known ? all[&client] : WindowParts{};
     all[&client] = parts;
-    if (!known) QObject::connect(&client, &QObject::destroyed, [](QObject* gone) { PartsOfClients().erase(gone); });
+    if (!known) {
+        QObject::connect(&client, &QObject::destroyed, [](QObject* gone) { PartsOfClients().erase(gone); });
+        new FocusFollower(client);  // a child of the area, which it goes with
+    }
     if (!QAccessible::isActive()) return;
 
     if (before.parts.size() != parts.parts.size()) {
@@ -217,11 +251,7 @@ void ShowWindowParts(QWidget& client, const WindowParts& parts, bool focusMoved)
         named.setChild(static_cast<int>(i));
         QAccessible::updateAccessibility(&named);
     }
-    if (focusMoved && parts.focus >= 0 && client.hasFocus()) {
-        QAccessibleEvent focus(&client, QAccessible::Focus);
-        focus.setChild(parts.focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (focusMoved) AnnounceFocusedPart(client);
 }
 
 }  // namespace platform::qt

@@ -14,6 +14,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_control_list.h"
 #include "platform/qt/qt_control_widgets.h"
+#include "platform/qt/qt_save_file_dialog.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/qt/qt_window_text.h"
 
@@ -180,6 +181,10 @@ void QtControlBackend::setFocus(HWND hwnd) {
 QWidget* ControlWidgetOf(HWND control) {
     const auto* backend = dynamic_cast<const QtControlBackend*>(CurrentControlBackend());
     return backend == nullptr ? nullptr : backend->widget(control);
+}
+
+std::optional<std::string> QtControlBackend::askSaveFileName(const SaveFileRequest& request) {
+    return AskSaveFileName(request);
 }
 
 }  // namespace platform::qt

@@ -36,6 +36,7 @@ public:
     void setListSelection(HWND list, int index) override;
     void setFocus(HWND hwnd) override;
     void setControlName(HWND control, std::string_view name) override;
+    std::optional<std::string> askSaveFileName(const SaveFileRequest& request) override;
 
 private:
     QtDialogPanel* panelFor(HWND dialog);

@@ -3,17 +3,19 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 namespace platform::qt {
 namespace {
-constexpr int kConnectLimitMs = 2000;
 // How long the service may keep silent before keepWaiting is asked again.
 constexpr double kSilenceSeconds = 0.05;
 }  // namespace
 
-std::unique_ptr<CupsConnection> CupsConnection::Open(KeepWaiting keepWaiting) {
+std::unique_ptr<CupsConnection> CupsConnection::Open(KeepWaiting keepWaiting, std::chrono::milliseconds connectLimit) {
     if (LoadCups() == nullptr) return nullptr;
+    const int limitMs = static_cast<int>(std::clamp(connectLimit, std::chrono::milliseconds(1), kConnectLimit).count());
     http_t* http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC,
-                                       Cups().cupsEncryption(), 1, kConnectLimitMs, nullptr);
+                                       Cups().cupsEncryption(), 1, limitMs, nullptr);
     if (http == nullptr) return nullptr;
     return std::unique_ptr<CupsConnection>(new CupsConnection(http, std::move(keepWaiting)));
 }
@@ -45,6 +47,7 @@ bool CupsConnection::send(ipp_t* request, const char* resource, bool documentFol
 
 std::unique_ptr<ipp_t, void (*)(ipp_t*)> CupsConnection::answer(const char* resource) {
     ipp_t* response = gaveUp_ ? nullptr : Cups().cupsGetResponse(http_, resource);
+    answered_ = response != nullptr;
     if (response != nullptr && Cups().ippGetStatusCode(response) > IPP_STATUS_OK_EVENTS_COMPLETE) {
         Cups().ippDelete(response);
         response = nullptr;
@@ -60,8 +63,17 @@ int CupsConnection::OnSilence(http_t* /*http*/, void* connection) {
 }
 
 CupsConnection::KeepWaiting WaitAtMost(std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    return WaitUntil(std::chrono::steady_clock::now() + limit);
+}
+
+CupsConnection::KeepWaiting WaitUntil(std::chrono::steady_clock::time_point deadline) {
     return [deadline] { return std::chrono::steady_clock::now() < deadline; };
+}
+
+std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds(0));
 }
 
 }  // namespace platform::qt

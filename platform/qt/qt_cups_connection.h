@@ -16,8 +16,10 @@ class CupsConnection {
 public:
     using KeepWaiting = std::function<bool()>;
 
-    // Empty when the service cannot be reached within the connection time limit.
-    static std::unique_ptr<CupsConnection> Open(KeepWaiting keepWaiting);
+    // Empty when the service cannot be reached within connectLimit (at most two seconds).
+    static std::unique_ptr<CupsConnection> Open(KeepWaiting keepWaiting,
+                                                std::chrono::milliseconds connectLimit = kConnectLimit);
+    static constexpr std::chrono::milliseconds kConnectLimit{2000};
     ~CupsConnection();
 
     CupsConnection(const CupsConnection&) = delete;
@@ -33,6 +35,9 @@ public:
     std::unique_ptr<ipp_t, void (*)(ipp_t*)> answer(const char* resource);
     // True once a wait ended because keepWaiting said no.
     bool gaveUp() const { return gaveUp_; }
+    // True when the last answer came as an IPP response, whatever its status (a refusal too);
+    // false when the service gave none (silence, a broken connection, an HTTP error such as 401).
+    bool answered() const { return answered_; }
     // A new rule for the waits to come; a request given up on can still be answered after it.
     void setKeepWaiting(KeepWaiting keepWaiting);
 
@@ -43,9 +48,14 @@ private:
     http_t* http_;
     KeepWaiting keepWaiting_;
     bool gaveUp_ = false;
+    bool answered_ = false;
 };
 
 // Waits on the service for at most limit from now, in all.
 CupsConnection::KeepWaiting WaitAtMost(std::chrono::milliseconds limit);
+// Waits on the service until deadline.
+CupsConnection::KeepWaiting WaitUntil(std::chrono::steady_clock::time_point deadline);
+// What is left of the time until deadline, none when it has passed.
+std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadline);
 
 }  // namespace platform::qt

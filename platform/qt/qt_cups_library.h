@@ -13,12 +13,15 @@ struct CupsLibrary {
     decltype(&::cupsCopyDestInfo) cupsCopyDestInfo = nullptr;
     decltype(&::cupsEncryption) cupsEncryption = nullptr;
     decltype(&::cupsFindDestDefault) cupsFindDestDefault = nullptr;
-    decltype(&::cupsFinishDocument) cupsFinishDocument = nullptr;
     decltype(&::cupsFreeDestInfo) cupsFreeDestInfo = nullptr;
     decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsGetDestMediaByName) cupsGetDestMediaByName = nullptr;
     decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
     decltype(&::cupsGetResponse) cupsGetResponse = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
     decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::cupsSetPasswordCB2) cupsSetPasswordCB2 = nullptr;
     decltype(&::cupsUser) cupsUser = nullptr;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
     decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
@@ -30,9 +33,11 @@ struct CupsLibrary {
     decltype(&::httpSetField) httpSetField = nullptr;
     decltype(&::httpSetLength) httpSetLength = nullptr;
     decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
+    decltype(&::httpWrite2) httpWrite2 = nullptr;
     decltype(&::ippAddBoolean) ippAddBoolean = nullptr;
     decltype(&::ippAddInteger) ippAddInteger = nullptr;
     decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippContainsString) ippContainsString = nullptr;
     decltype(&::ippDelete) ippDelete = nullptr;
     decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
     decltype(&::ippGetCollection) ippGetCollection = nullptr;
@@ -51,5 +56,10 @@ const CupsLibrary* LoadCups();
 
 // The library a connection opened with.
 inline const CupsLibrary& Cups() { return *LoadCups(); }
+
+// libcups asks for a password when the service wants one, by default on the process's terminal, which
+// would hold the window until someone types there. On the calling thread it asks nobody and gets
+// none: the request then fails as unauthenticated. LoadCups does it for the thread that loads libcups.
+void RefusePasswords();
 
 }  // namespace platform::qt

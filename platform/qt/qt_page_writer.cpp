@@ -18,7 +18,7 @@ QPdfWriter& SetUp(QPdfWriter& writer, const Paper& paper) {
 }
 }  // namespace
 
-Paper A4Paper() { return Paper{QSizeF(210, 297), QMarginsF(0, 0, 0, 0)}; }
+Paper A4Paper() { return Paper{QSizeF(210, 297), QMarginsF(0, 0, 0, 0), std::string()}; }
 
 QtPdfDocument::QtPdfDocument(const Paper& paper) : paper_(paper), measure_(&unused_), page_(SetUp(measure_, paper_)) {}
 

@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "platform/qt/qt_print_page.h"
 
@@ -19,6 +20,7 @@ namespace platform::qt {
 struct Paper {
     QSizeF sizeMm;        // the whole sheet, portrait
     QMarginsF marginsMm;  // what the printer cannot reach: the page is the rest
+    std::string media;    // the print service's name of the paper; empty when it gave none
 };
 
 // A4 printable to its edges.

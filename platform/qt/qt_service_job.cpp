@@ -7,7 +7,8 @@
 #include <string>
 
 #include "platform/qt/cp1252.h"
-#include "platform/qt/qt_late_cancel.h"
+#include "platform/qt/qt_job_cancel.h"
+#include "platform/qt/qt_print_failure.h"
 #include "platform/qt/qt_service_requests.h"
 #include "platform/win_types.h"
 
@@ -16,7 +17,8 @@ namespace {
 constexpr qsizetype kPieceBytes = 4096;
 }  // namespace
 
-QtServiceJob::QtServiceJob(std::string printer, const Paper& paper) : printer_(std::move(printer)), document_(paper) {}
+QtServiceJob::QtServiceJob(std::string printer, const Paper& paper)
+    : printer_(std::move(printer)), media_(paper.media), document_(paper) {}
 
 QtServiceJob::~QtServiceJob() {
     if (state_ == State::Sent) cancel();
@@ -41,6 +43,10 @@ int QtServiceJob::newFrame(const std::function<bool()>& keepGoing) {
     document_.clear();
     if (!handed) abandoned_ = true;
     if (pdf.isEmpty() || !send(pdf)) {
+        if (!abandoned_)
+            NotePrintFailure(pdf.isEmpty() ? PrintFailure::Refused
+                             : connection_ ? FailureOfRequest(*connection_)
+                                           : PrintFailure::NoAnswer);
         cancel();
         state_ = State::Over;
         return abandoned_ ? SP_APPABORT : SP_ERROR;
@@ -54,9 +60,23 @@ int QtServiceJob::endDoc() {
     state_ = State::Over;
     if (state == State::Started) return 1;  // no page: nothing reached the service
     if (state != State::Sent) return SP_ERROR;
-    // The end of the document, and the service's answer to it.
-    const ipp_status_t status = Cups().cupsFinishDocument(connection_->http(), printer_.c_str());
-    if (status > IPP_STATUS_OK_EVENTS_COMPLETE || connection_->gaveUp()) {
+    // The end of the document, and the service's answer to it. A job the service holds until it is
+    // given a password is one that would never print.
+    const std::string resource = PrinterResource(printer_);
+    if (Cups().httpWrite2(connection_->http(), "", 0) < 0) {
+        NotePrintFailure(PrintFailure::NoAnswer);
+        cancel();
+        return SP_ERROR;
+    }
+    const auto answer = connection_->answer(resource.c_str());
+    if (!answer) {
+        NotePrintFailure(FailureOfRequest(*connection_));
+        cancel();
+        return SP_ERROR;
+    }
+    if (Cups().ippContainsString(Cups().ippFindAttribute(answer.get(), "job-state-reasons", IPP_TAG_KEYWORD),
+                                 "cups-held-for-authentication")) {
+        NotePrintFailure(PrintFailure::Password);
         cancel();
         return SP_ERROR;
     }
@@ -78,6 +98,9 @@ bool QtServiceJob::send(const QByteArray& pdf) {
 
     const IppPtr create = JobRequest(IPP_OP_CREATE_JOB, printer_);
     Cups().ippAddString(create.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    // The paper the page is laid on, which may be the user's choice rather than the printer's.
+    if (!media_.empty())
+        Cups().ippAddString(create.get(), IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, media_.c_str());
     if (!connection_->send(create.get(), resource.c_str(), false)) return false;
     const auto created = connection_->answer(resource.c_str());
     jobId_ = created ? Cups().ippGetInteger(Cups().ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER), 0) : 0;
@@ -102,14 +125,14 @@ bool QtServiceJob::send(const QByteArray& pdf) {
     return goOn();
 }
 
-// Drops the half-sent document with its connection, then cancels the job on a connection of its own.
-// A job whose creation is still unanswered is cancelled once the service names it.
+// Drops the half-sent document with its connection, then cancels the job on a connection of its own,
+// away from the window. A job whose creation is still unanswered is cancelled once the service names it.
 void QtServiceJob::cancel() {
     if (jobId_ > 0) {
         connection_.reset();
-        CancelServiceJob(printer_, jobId_);
+        CancelJobLater(printer_, jobId_);
     } else if (creationUnanswered_) {
-        CancelOnceCreated(std::move(connection_), printer_);
+        CancelJobOnceCreated(std::move(connection_), printer_);
     }
     connection_.reset();
     jobId_ = 0;

@@ -39,6 +39,7 @@ private:
     void cancel();
 
     std::string printer_;
+    std::string media_;
     QtPdfDocument document_;
     State state_ = State::Open;
     std::function<bool()> keepGoing_;

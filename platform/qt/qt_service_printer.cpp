@@ -1,67 +1,122 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_service_printer.h"
 
-#include <chrono>
+#include <cstring>
 
 #include "platform/qt/qt_cups_connection.h"
 #include "platform/qt/qt_cups_library.h"
 #include "platform/qt/qt_page_writer.h"
+#include "platform/qt/qt_print_failure.h"
 #include "platform/qt/qt_service_job.h"
 
 namespace platform::qt {
-namespace {
-// The longest the viewer waits on the service before a job's dialog exists.
-constexpr std::chrono::milliseconds kLookupLimit{2000};
 
-struct DestDeleter {
-    void operator()(cups_dest_t* dest) const { Cups().cupsFreeDests(1, dest); }
+struct ServiceDest {
+    struct Deleter {
+        void operator()(cups_dest_t* dest) const { Cups().cupsFreeDests(1, dest); }
+    };
+    std::unique_ptr<cups_dest_t, Deleter> dest;
 };
+
+namespace {
 struct DestInfoDeleter {
     void operator()(cups_dinfo_t* info) const { Cups().cupsFreeDestInfo(info); }
 };
-using DestPtr = std::unique_ptr<cups_dest_t, DestDeleter>;
 using DestInfoPtr = std::unique_ptr<cups_dinfo_t, DestInfoDeleter>;
 
 int Member(ipp_t* collection, const char* name) {
     return Cups().ippGetInteger(Cups().ippFindAttribute(collection, name, IPP_TAG_INTEGER), 0);
 }
 
-// The printer's default paper with its printable area, as its media-col-default gives them (in
-// hundredths of a millimetre); A4 to its edges when the service gives none.
-Paper DefaultPaper(http_t* http, cups_dest_t* dest) {
-    const DestInfoPtr info(Cups().cupsCopyDestInfo(http, dest));
-    if (!info) return A4Paper();
-    ipp_t* media = Cups().ippGetCollection(Cups().cupsFindDestDefault(http, dest, info.get(), "media-col"), 0);
-    ipp_t* size = Cups().ippGetCollection(Cups().ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
-    const int width = Member(size, "x-dimension");
-    const int length = Member(size, "y-dimension");
-    const int left = Member(media, "media-left-margin"), right = Member(media, "media-right-margin");
-    const int top = Member(media, "media-top-margin"), bottom = Member(media, "media-bottom-margin");
+// A paper from its size and margins in hundredths of a millimetre; none when they make no page.
+std::optional<Paper> PaperOf(int width, int length, int left, int right, int top, int bottom, std::string media) {
     if (width <= 0 || length <= 0 || left < 0 || right < 0 || top < 0 || bottom < 0 || left + right >= width ||
         top + bottom >= length)
-        return A4Paper();
+        return std::nullopt;
     const auto mm = [](int hundredths) { return hundredths / 100.0; };
-    return Paper{QSizeF(mm(width), mm(length)), QMarginsF(mm(left), mm(top), mm(right), mm(bottom))};
+    return Paper{QSizeF(mm(width), mm(length)), QMarginsF(mm(left), mm(top), mm(right), mm(bottom)), std::move(media)};
+}
+
+// The paper the destination's "media" option names (the user's lpoptions, or the printer's default
+// as libcups reports it), with its printable area as the printer describes it.
+std::optional<Paper> OptionPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    const char* media = Cups().cupsGetOption("media", dest->num_options, dest->options);
+    if (media == nullptr || *media == '\0') return std::nullopt;
+    cups_size_t size{};
+    if (!Cups().cupsGetDestMediaByName(http, dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) return std::nullopt;
+    return PaperOf(size.width, size.length, size.left, size.right, size.top, size.bottom, size.media);
+}
+
+// The printer's default paper as its media-col-default gives it.
+std::optional<Paper> DefaultPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    ipp_t* media = Cups().ippGetCollection(Cups().cupsFindDestDefault(http, dest, info, "media-col"), 0);
+    ipp_t* size = Cups().ippGetCollection(Cups().ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+    return PaperOf(Member(size, "x-dimension"), Member(size, "y-dimension"), Member(media, "media-left-margin"),
+                   Member(media, "media-right-margin"), Member(media, "media-top-margin"),
+                   Member(media, "media-bottom-margin"), std::string());
+}
+
+// The paper of a job on the printer; A4 to its edges when the service describes none.
+Paper JobPaper(http_t* http, cups_dest_t* dest) {
+    const DestInfoPtr info(Cups().cupsCopyDestInfo(http, dest));
+    if (!info) return A4Paper();
+    if (std::optional<Paper> paper = OptionPaper(http, dest, info.get())) return *paper;
+    if (std::optional<Paper> paper = DefaultPaper(http, dest, info.get())) return *paper;
+    return A4Paper();
 }
 }  // namespace
 
-std::optional<std::string> DefaultServicePrinter() {
-    const auto connection = CupsConnection::Open(WaitAtMost(kLookupLimit));
-    if (!connection) return std::nullopt;
-    const DestPtr dest(Cups().cupsGetNamedDest(connection->http(), nullptr, nullptr));
-    if (!dest || dest->name == nullptr || *dest->name == '\0' || connection->gaveUp()) return std::nullopt;
-    return std::string(dest->name);
+ServiceLookup::ServiceLookup() : deadline_(std::chrono::steady_clock::now() + kLimit) {}
+
+ServiceLookup::~ServiceLookup() = default;
+
+bool ServiceLookup::connect() {
+    if (!connection_) connection_ = CupsConnection::Open(WaitUntil(deadline_), TimeLeft(deadline_));
+    if (!connection_) NotePrintFailure(PrintFailure::NoAnswer);
+    return connection_ != nullptr;
 }
 
-std::unique_ptr<PrintDevice> OpenQtServicePrinter(std::string_view name) {
+std::optional<std::string> ServiceLookup::defaultPrinter() {
+    dest_.reset();
+    if (!connect()) return std::nullopt;
+    auto found = std::make_unique<ServiceDest>();
+    found->dest.reset(Cups().cupsGetNamedDest(connection_->http(), nullptr, nullptr));
+    if (connection_->gaveUp()) {
+        NotePrintFailure(PrintFailure::NoAnswer);
+        return std::nullopt;
+    }
+    if (!found->dest || found->dest->name == nullptr || *found->dest->name == '\0') {
+        const ipp_status_t status = Cups().cupsLastError();
+        NotePrintFailure(status == IPP_STATUS_ERROR_NOT_AUTHENTICATED ||
+                                 status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED
+                             ? PrintFailure::Password
+                             : PrintFailure::NoPrinter);
+        return std::nullopt;
+    }
+    dest_ = std::move(found);
+    return std::string(dest_->dest->name);
+}
+
+std::unique_ptr<PrintDevice> ServiceLookup::open(std::string_view name) {
     if (name.empty()) return nullptr;
     const std::string printer(name);
-    const auto connection = CupsConnection::Open(WaitAtMost(kLookupLimit));
-    if (!connection) return nullptr;
-    const DestPtr dest(Cups().cupsGetNamedDest(connection->http(), printer.c_str(), nullptr));
-    if (!dest || connection->gaveUp()) return nullptr;
-    const Paper paper = DefaultPaper(connection->http(), dest.get());
-    if (connection->gaveUp()) return nullptr;
+    // The default printer found a moment ago serves as it is, options and all.
+    if (!dest_ || printer != dest_->dest->name) {
+        dest_.reset();
+        if (!connect()) return nullptr;
+        auto found = std::make_unique<ServiceDest>();
+        found->dest.reset(Cups().cupsGetNamedDest(connection_->http(), printer.c_str(), nullptr));
+        if (!found->dest || connection_->gaveUp()) {
+            NotePrintFailure(connection_->gaveUp() ? PrintFailure::NoAnswer : PrintFailure::NoPrinter);
+            return nullptr;
+        }
+        dest_ = std::move(found);
+    }
+    const Paper paper = JobPaper(connection_->http(), dest_->dest.get());
+    if (connection_->gaveUp()) {
+        NotePrintFailure(PrintFailure::NoAnswer);
+        return nullptr;
+    }
     return std::make_unique<QtServiceJob>(printer, paper);
 }
 

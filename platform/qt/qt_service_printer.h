@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printers of the system's print service (CUPS), through libcups. Every wait on the service is
-// bounded: a service that does not answer within about two seconds counts as no service.
+// Printers of the system's print service (CUPS), through libcups, as libcups gives them to every
+// program: the user's own default printer and options (lpoptions) included. Everything a job asks of
+// the service before it starts shares one time limit: a service that does not answer within it
+// counts as no service.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,11 +15,35 @@
 
 namespace platform::qt {
 
-// The name of the service's default printer; empty when there is none or the service is silent.
-std::optional<std::string> DefaultServicePrinter();
+class CupsConnection;
+struct ServiceDest;
 
-// A job on the named printer: its page is the printable area of the printer's default paper at
-// 254 dpi. Empty when the service knows no such printer or does not answer.
-std::unique_ptr<PrintDevice> OpenQtServicePrinter(std::string_view name);
+class ServiceLookup {
+public:
+    static constexpr std::chrono::milliseconds kLimit{2000};
+
+    // The time limit starts now.
+    ServiceLookup();
+    ~ServiceLookup();
+
+    ServiceLookup(const ServiceLookup&) = delete;
+    ServiceLookup& operator=(const ServiceLookup&) = delete;
+
+    // The name of the default printer; empty when there is none or the service is silent.
+    std::optional<std::string> defaultPrinter();
+    // A job on the named printer: its page is the printable area of the paper the user's options
+    // or else the printer's defaults name, at 254 dpi. Empty when the service knows no such printer
+    // or does not answer in time.
+    std::unique_ptr<PrintDevice> open(std::string_view name);
+    // True while the time limit lasts.
+    bool current() const { return std::chrono::steady_clock::now() < deadline_; }
+
+private:
+    bool connect();
+
+    std::chrono::steady_clock::time_point deadline_;
+    std::unique_ptr<CupsConnection> connection_;
+    std::unique_ptr<ServiceDest> dest_;  // the last printer found
+};
 
 }  // namespace platform::qt

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_service_requests.h"
 
-#include <chrono>
-
 #include "platform/qt/qt_cups_connection.h"
 
 namespace platform::qt {
@@ -18,15 +16,6 @@ IppPtr JobRequest(ipp_op_t operation, const std::string& printer) {
     Cups().ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                         Cups().cupsUser());
     return request;
-}
-
-void CancelServiceJob(const std::string& printer, int jobId) {
-    const auto connection = CupsConnection::Open(WaitAtMost(std::chrono::milliseconds(0)));
-    if (!connection) return;
-    const std::string resource = PrinterResource(printer);
-    const IppPtr cancel = JobRequest(IPP_OP_CANCEL_JOB, printer);
-    Cups().ippAddInteger(cancel.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    if (connection->send(cancel.get(), resource.c_str(), false)) connection->answer(resource.c_str());
 }
 
 }  // namespace platform::qt

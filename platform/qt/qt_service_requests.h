@@ -17,8 +17,4 @@ std::string PrinterResource(const std::string& printer);
 // A request about a job on the printer, from this user.
 IppPtr JobRequest(ipp_op_t operation, const std::string& printer);
 
-// Sends the cancel of the job on a connection of its own; a silent service gets no more than its
-// first silence to answer it.
-void CancelServiceJob(const std::string& printer, int jobId);
-
 }  // namespace platform::qt

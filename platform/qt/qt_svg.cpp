@@ -23,9 +23,18 @@ std::string Color(uint32_t colorref) {
     return text;
 }
 
+// A control character, and a character of a byte the code page leaves undefined (a C1 control),
+// as a blank, as the GEDCOM export writes them: renderers draw them each their own way, some as a
+// missing glyph's box.
+QString Printable(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) c = u' ';
+    return text;
+}
+
 std::string Escaped(const QString& text) {
     std::string out;
-    for (char c : text.toStdString()) {
+    for (char c : Printable(text).toStdString()) {
         switch (c) {
         case '&':
             out += "&amp;";
@@ -40,11 +49,15 @@ std::string Escaped(const QString& text) {
             out += "&quot;";
             break;
         default:
-            // XML allows no control characters but tab, line feed and carriage return.
-            out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') ? ' ' : c;
+            out += c;
         }
     }
     return out;
+}
+
+// The face, then the generic family a renderer without it takes instead.
+std::string FontFamily(const QFont& font, const QFontInfo& face) {
+    return Escaped(face.family()) + (font.styleHint() == QFont::Serif ? ", serif" : ", sans-serif");
 }
 
 std::string Rect(const DeviceRect& r, const std::string& extra) {
@@ -91,7 +104,7 @@ public:
         if (d.font.underline()) decoration += " underline";
         if (d.font.strikeOut()) decoration += " line-through";
         out_ += "<text x=\"" + std::to_string(d.from.x) + "\" y=\"" + std::to_string(d.from.y) + "\" font-family=\"" +
-                Escaped(face.family()) + "\" font-size=\"" + std::to_string(face.pixelSize()) + "\" font-weight=\"" +
+                FontFamily(d.font, face) + "\" font-size=\"" + std::to_string(face.pixelSize()) + "\" font-weight=\"" +
                 std::to_string(d.font.weight()) + "\"" + (face.italic() ? " font-style=\"italic\"" : "") +
                 (decoration.empty() ? "" : " text-decoration=\"" + decoration.substr(1) + "\"") + " fill=\"" +
                 Color(d.colorref) + "\"" + clip + " xml:space=\"preserve\">" + Escaped(d.characters) + "</text>\n";

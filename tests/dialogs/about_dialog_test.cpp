@@ -9,7 +9,9 @@ TEST_F(ProgramDialogTest, AboutShowsItsTextsAndCaption) {
         EXPECT_EQ(Shown(1003).text, "Version 1.0");
         EXPECT_EQ(Shown(1004).text, "");
         EXPECT_EQ(Shown(1005).text, "For more information,");
-        EXPECT_EQ(Shown(1006).text, "see the readme.txt file.");
+        // The guide's full path, where the package installs it, over two lines.
+        EXPECT_EQ(Shown(1006).text, "see /usr/share/doc/kinlook/");
+        EXPECT_EQ(Shown(1009).text, "readme.txt.gz");
         EXPECT_TRUE(Shown(1002).controlSpec.centered);
         EXPECT_EQ(Shown(IDOK).controlSpec.face, platform::ButtonFace::Ok);
         EXPECT_EQ(GetFocus(), GetDlgItem(Dialog(), IDOK));  // its only tab stop

@@ -9,6 +9,7 @@
 
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dir_list.h"
+#include "platform/user/resources.h"
 #include "tests/dialogs/program_dialog_fixture.h"
 
 namespace {
@@ -30,6 +31,31 @@ TEST_F(ControlNamesTest, TheGoToRINFieldIsNamedRIN) {
     windows().then([&] { EXPECT_EQ(Shown(101).accessibleName, "RIN"); });
     dialogs().pressKey(VK_ESCAPE);
     EXPECT_EQ(DialogBox(0, "GOTO_RIN", mainWindow(), GOTORINDLGPROC), 0);
+}
+
+// Every field and list of every template of the program has a name.
+TEST_F(ControlNamesTest, EveryFieldAndListOfTheProgramsTemplatesIsNamed) {
+    struct Expected {
+        const char* dialog;
+        std::vector<std::string> names;  // of the fields and lists, in template order
+    };
+    const Expected expected[] = {
+        {"OPEN", {"Directory", "Data Files", "Directories"}},
+        {"GOTO_RIN", {"RIN"}},
+        {"FIND_NAME", {"Name", "Persons"}},
+        {"FAMILY", {"Family"}},
+    };
+    for (const Expected& e : expected) {
+        const DIALOG_RESOURCE* dialog = FindDialogResource(e.dialog);
+        ASSERT_NE(dialog, nullptr) << e.dialog;
+        const std::vector<std::string> names = platform::ControlNames(dialog->items);
+        std::vector<std::string> named;
+        for (size_t i = 0; i < dialog->items.size(); ++i) {
+            const std::string kind = dialog->items[i].className;
+            if (kind == "edit" || kind == "listbox") named.push_back(names[i]);
+        }
+        EXPECT_EQ(named, e.names) << e.dialog;
+    }
 }
 
 constexpr DWORD kChild = 0x50000000;

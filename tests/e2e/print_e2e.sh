@@ -5,18 +5,21 @@
 #
 #   print_e2e.sh MODE KINLOOK KINLOOK_EXPORT SAMPLE_DIR
 #
-# The test programs print_page_check, print_device_caps, print_service_proxy and print_abort_check
-# are in KINLOOK_E2E_TOOLS.
+# The test programs print_page_check, print_device_caps, print_service_proxy, print_abort_check and
+# print_failure_check are in KINLOOK_E2E_TOOLS.
 #
 #   pages           With the sample database open, Print, Pedigree makes exactly one job on the
 #                   default queue, whose PDF is one page of the queue's paper with the connecting
 #                   lines where the page layout puts them relative to the printable area: once on
-#                   A4 without unprintable margins, once on Letter with margins; the lines'
+#                   A4 without unprintable margins, once on Letter with narrow margins; the lines'
 #                   positions in millimetres are the same on both.
 #   no-printer      With no print service, and with a print service that has no default printer,
-#                   Print, Pedigree does nothing visible and the window stays usable.
+#                   Print, Pedigree shows no printing dialog but a box that says so ("The print
+#                   service does not answer.", "There is no default printer."); No closes it and the
+#                   window is usable.
 #   silent-service  With a print service that takes connections and never answers, Print, Pedigree
-#                   gives up on it, shows nothing and leaves the window usable.
+#                   gives up on it, shows no printing dialog, says so in a box and, once the box is
+#                   closed, leaves the window usable.
 #   stalled         The service stops (SIGSTOP) once the job exists and its page is being handed
 #                   over. While it is stalled the main window takes no input; the Cancel button,
 #                   Enter and Escape each end the printing dialog at once and leave the window
@@ -30,7 +33,7 @@
 #                   reached the service is cancelled there, and only the completed one is printed.
 #   jobs            Two jobs print two pages; the document the service received is the page that
 #                   kinlook-export --pdf writes, text for text at the same positions; a queue that
-#                   rejects jobs gets none, prints nothing, and no message shows.
+#                   rejects jobs gets none, prints nothing, and a box says "The printer refused the job.".
 #
 # Exits 77 (skipped) where the print service cannot run: it needs root, as cups-pdf does.
 set -euo pipefail
@@ -47,6 +50,7 @@ page_check=$e2e_tools/print_page_check
 device_caps=$e2e_tools/print_device_caps
 proxy=$e2e_tools/print_service_proxy
 abort_check=$e2e_tools/print_abort_check
+failure_check=$e2e_tools/print_failure_check
 
 skip_unless_print_service_usable
 proxy_pid=""
@@ -135,14 +139,32 @@ print_page_on() {
   stop_print_service
 }
 
-# Print, Pedigree without a default printer: no printing dialog, no job, and the window stays usable.
+# The box that tells of a failed Print, Pedigree shows with the keyboard focus; Escape (No) closes it.
+expect_failure_box() {
+  [ -n "$(find_focused_window Kinlook)" ] || fail "no box with the keyboard focus told of the failure $1"
+  xdotool key Escape
+  window_gone Kinlook || fail "the failure box stayed after Escape $1"
+}
+
+# The command as the viewer runs it, off-screen, on the same service: its box says TEXT.
+expect_failure_text() {
+  local out said
+  out=$(QT_QPA_PLATFORM=offscreen "$failure_check" 2>/dev/null) || fail "the print command hung $2"
+  said=$(sed -n 's/^box=//p' <<<"$out")
+  [ "$said" = "$1" ] || fail "the failure box $2 says \"$said\", not \"$1\""
+}
+
+# Print, Pedigree without a default printer: no printing dialog, no job, a box that says TEXT, and the
+# window usable once it is closed.
 print_without_printer() {
-  local what=$1 caps
+  local what=$1 text=$2 caps
   if caps=$(QT_QPA_PLATFORM=offscreen "$device_caps"); then fail "a printer context was made $what: $caps"; fi
   [ "$caps" = "device=" ] || fail "the profile names a printer $what: $caps"
+  expect_failure_text "$text" "$what"
   start_viewer
   print_pedigree
-  expect_no_printing_dialog "$what"
+  expect_failure_box "$what"
+  no_window_named "Pedigree Print" || fail "a printing dialog showed $what"
   expect_window_usable "Print, Pedigree $what"
   exit_viewer
 }
@@ -221,9 +243,11 @@ print_on_silent_service() {
     grep -q closed "$work/proxy.log"
   }
   wait_for "the viewer to give up on a print service that never answers" gave_up
+  expect_failure_box "after the silent service"
   expect_no_printing_dialog "after the silent service"
   expect_window_usable "Print, Pedigree on a silent service"
   exit_viewer
+  expect_failure_text "The print service does not answer." "on a silent service"
   stop_proxy
 }
 
@@ -320,7 +344,7 @@ two_jobs_and_a_refused_one() {
     { for (i = 2; i <= 5; i++) { d = $i - $(i + 5); if (d > 0.01 || d < -0.01) bad = 1 } }
     END { exit bad }' || { diff "$work/job.words" "$work/export.words" >&2; fail "the printed page and the export differ"; }
 
-  # A queue that rejects jobs: the job fails, nothing is printed, no message shows.
+  # A queue that rejects jobs: the job fails, nothing is printed, a box says so.
   print_service_admin cupsreject PDF || fail "the queue did not reject jobs"
   local windows
   windows=$(visible_windows)
@@ -328,11 +352,14 @@ two_jobs_and_a_refused_one() {
   wait_for "the rejecting queue to be asked for the job" \
     grep -q 'Create-Job server-error-not-accepting-jobs' "$print_service/log/access_log"
   window_gone "Pedigree Print" || fail "the printing dialog stayed after the rejected job"
+  expect_failure_box "of the rejected job"
   expect_window_usable "a rejected job"
   [ "$(visible_windows)" -eq "$windows" ] || fail "a window stayed after the rejected job"
   [ "$(all_jobs)" -eq 2 ] || fail "the rejecting queue took a job"
   [ "$(printed_pdfs)" -eq 2 ] || fail "the rejected job printed"
   exit_viewer
+  expect_failure_text "The printer refused the job." "of the rejected job"
+  [ "$(all_jobs)" -eq 2 ] || fail "the rejecting queue took a job"
   stop_print_service
 }
 
@@ -359,8 +386,9 @@ abandon_at_each_call() {
 case "$mode" in
   pages)
     print_page_on A4 ""
-    # Letter, a quarter inch left and right, half an inch top and bottom that the printer cannot reach.
-    print_page_on Letter "18 36 18 36"
+    # Letter, an eighth of an inch left and right, a quarter inch top and bottom that the printer
+    # cannot reach: the printable area still holds the whole page, which is therefore not scaled.
+    print_page_on Letter "9 18 9 18"
     # The same positions in millimetres relative to the printable area, to a pixel (0.1 mm).
     paste "$results/A4" "$results/Letter" | awk '
       $1 != $7 || $2 != $8 { bad = 1 }
@@ -369,9 +397,9 @@ case "$mode" in
     ;;
   no-printer)
     point_at_no_print_service
-    print_without_printer "with no print service"
+    print_without_printer "with no print service" "The print service does not answer."
     start_print_service A4 no "" || fail "the print service did not start"
-    print_without_printer "with no default printer"
+    print_without_printer "with no default printer" "There is no default printer."
     [ "$(all_jobs)" -eq 0 ] || fail "a job reached the print service that has no default printer"
     ;;
   silent-service)

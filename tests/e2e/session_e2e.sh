@@ -42,8 +42,13 @@ echo "frame='$frame' work=$work pids='$xvfb_pid $bus_pid $wm_pid $viewer_pid'"
 chart_right() { import -window root "$work/shot.png" && convert "$work/shot.png" "$work/shot.ppm" && "$e2e_tools/e2e_probe" chart "$work/shot.ppm" $frame "$text_height" 4 2>"$work/probe.log"; }
 poll chart_right || { cat "$work/probe.log" >&2; echo chart=wrong; exit 0; }
 echo chart=right
-# Print, Pedigree finds no printer: no printing dialog, and the window takes the next command.
+# Print, Pedigree finds no printer: no printing dialog but a box that says so, and once Escape has
+# answered it the window takes the next command.
 print_pedigree
+[ -n "$(find_focused_window Kinlook)" ] || fail "no box told that there is no printer"
+xdotool key Escape
+window_gone Kinlook || fail "the box of the failed print job stayed"
+no_window_named "Pedigree Print" || fail "a printing dialog showed"
 show_about
 xdotool key Escape
 window_gone "About..." || fail "the About box did not close"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Finding a person and walking back under a real window manager: GoTo, Name..., the name typed,
 # Down and Enter make the chosen person the root (the chart is the one Go to RIN draws for them);
-# GoTo, Back brings the previous root's chart back and GoTo, Forward the chosen one again.
+# Alt+Left brings the previous root's chart back, Alt+Right the chosen one again, Backspace the first
+# again, and GoTo, Forward and GoTo, Back do the same from the menu.
 #   wm_find_e2e.sh KINLOOK SAMPLE_DIR
 set -euo pipefail
 # shellcheck source=session.sh
@@ -45,12 +46,18 @@ xdotool key Return
 window_gone "Goto RIN:" || fail "Enter did not close the Go-to-RIN dialog"
 chart_is "$found" || fail "the Name dialog's choice is not RIN 56"
 
-goto_menu
-xdotool key b
-wait_for "GoTo, Back to bring back the first root" chart_is "$first"
+xdotool key alt+Left
+wait_for "Alt+Left to bring back the first root" chart_is "$first"
+xdotool key alt+Right
+wait_for "Alt+Right to bring back the person found" chart_is "$found"
+xdotool key BackSpace
+wait_for "Backspace to go back" chart_is "$first"
 goto_menu
 xdotool key o
 wait_for "GoTo, Forward to bring back the person found" chart_is "$found"
+goto_menu
+xdotool key b
+wait_for "GoTo, Back to bring back the first root" chart_is "$first"
 
 exit_by_menu || fail "Exit did not end the viewer with status 0"
 echo "window manager find e2e passed"

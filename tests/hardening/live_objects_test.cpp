@@ -108,12 +108,14 @@ TEST_F(LiveObjectsTest, EachPaintMenuHelpDialogAndPrintJobGivesBackWhatItTook) {
         {"a refused print job",
          [&] {
              backend_->printerSettings.startDocResult = -1;
+             dialogs.pressButton(IDNO);  // the box that tells of the failure
              EXPECT_EQ(PrintPedigree(hwnd_), 1);
              backend_->printerSettings.startDocResult = 1;
          }},
         {"no printer",
          [&] {
              backend_->defaultPrinterValue.reset();
+             dialogs.pressKey(VK_ESCAPE);  // the box that tells of the failure
              EXPECT_EQ(PrintPedigree(hwnd_), 1);
              backend_->defaultPrinterValue = "Printer,fake,LPT1:";
          }},

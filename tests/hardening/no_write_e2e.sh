@@ -100,8 +100,12 @@ session() {
     wait_for "$name: the print job to be done" jobs_done "$jobs"
     [ "$(lpstat -W completed -o PDF 2>/dev/null | grep -c .)" -eq "$jobs" ] || fail "$name: the print job did not complete"
   fi
-  # With no printer, Print does nothing visible: the Project menu that Exit opens next shows only
-  # once the viewer has done with the Print command.
+  # With no printer a box says so; Escape answers it.
+  if [ "$printing" != yes ]; then
+    [ -n "$(find_focused_window Kinlook)" ] || fail "$name: no box told that there is no printer"
+    xdotool key Escape
+    window_gone Kinlook || fail "$name: the box of the failed print job stayed"
+  fi
   exit_by_menu || fail "$name: Project, Exit did not end the viewer with status 0"
 
   after=$(snapshot)

@@ -33,7 +33,14 @@ cmp -s "$source/resources/icons/kinlook.svg" "$prefix/share/icons/hicolor/scalab
 for page in kinlook kinlook-export; do
   zcat "$prefix/share/man/man1/$page.1.gz" | cmp -s - "$source/desktop/$page.1" || fail "man page $page"
 done
-cmp -s "$source/docs/readme.txt" "$prefix/share/doc/kinlook/readme.txt" || fail "the user guide"
+zcat "$prefix/share/doc/kinlook/readme.txt.gz" | cmp -s - "$source/docs/readme.txt" || fail "the user guide"
+for file in INDIV2.DAT MARR2.DAT NAME2.DAT; do
+  cmp -s "$source/examples/sample/$file" "$prefix/share/doc/kinlook/examples/sample/$file" || fail "the sample's $file"
+done
+# Both man pages are clean by mandoc's rules.
+for page in kinlook kinlook-export; do
+  mandoc -T lint "$source/desktop/$page.1" >"$work/lint.log" 2>&1 || { cat "$work/lint.log" >&2; fail "mandoc finds fault with $page.1"; }
+done
 grep -qx 'Exec=kinlook %f' "$prefix/share/applications/kinlook.desktop" || fail "the desktop entry does not pass a path"
 
 # The file type: the shared-mime-info cache made from the installed tree knows INDIV2.DAT in any case,
@@ -46,10 +53,16 @@ grep -qx "MimeType=$type;" "$prefix/share/applications/kinlook.desktop" || fail 
 
 # The AppStream metadata: valid, naming the desktop entry and this version.
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net --pedantic "$metainfo" >"$work/validate.log" 2>&1 ||
+appstreamcli validate --pedantic "$metainfo" >"$work/validate.log" 2>&1 ||
   { cat "$work/validate.log" >&2; fail "appstreamcli does not accept the metadata"; }
 grep -q '<launchable type="desktop-id">kinlook.desktop</launchable>' "$metainfo" || fail "the metadata names another desktop entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+# What the tool does best is said where software centres and apt show the package.
+description=$(sed -n '/<description>/,/<\/description>/p' "$metainfo") changelog=$(zcat "$prefix/share/doc/kinlook/changelog.gz")
+for export in GEDCOM SVG; do
+  grep -q "$export" <<<"$description" || fail "the metadata's description does not name $export"
+  grep -q "$export" <<<"$changelog" || fail "the changelog does not name $export"
+done
 
 # The changelog: a Debian changelog whose latest entry is this version; the copyright in the
 # machine-readable format, under the licence of LICENSE.
@@ -60,6 +73,10 @@ copyright="$prefix/share/doc/kinlook/copyright"
 head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright names another licence"
+grep -q '^Source: ' "$copyright" || fail "the copyright file has no Source field"
+metadata_licence=$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' "$metainfo")
+grep -qx "License: $metadata_licence" "$copyright" && grep -q "^Files: .*$(basename "$metainfo")" "$copyright" ||
+  fail "the copyright file does not cover the metadata's licence $metadata_licence"
 head -n 2 "$source/LICENSE" | grep -q 'GNU GENERAL PUBLIC LICENSE' && grep -q 'Version 3, 29 June 2007' "$source/LICENSE" ||
   fail "LICENSE is not the GPL, version 3"
 echo "installed tree complete"

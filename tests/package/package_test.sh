@@ -33,6 +33,10 @@ lintian --fail-on error,warning --display-level '>=warning' --show-overrides "$d
   { grep -v '^running with root privileges' "$work/lintian.log" >&2; fail "lintian finds fault with the package"; }
 grep -qF "apt install ./build-package/$(basename "$deb")" "$source/README.md" ||
   fail "the README's Install section does not name $(basename "$deb")"
+description=$(dpkg-deb -f "$deb" Description)
+for export in GEDCOM SVG; do
+  grep -q "$export" <<<"$description" || fail "the package's description does not name $export"
+done
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ $maintainer == Kinlook* ]] || fail "the maintainer does not name the project: $maintainer"
 
@@ -77,6 +81,9 @@ dpkg-deb -e "$deb" "$work/control"
 (cd "$work/root" && md5sum --check --quiet "$work/control/md5sums") || fail "a file differs from its checksum"
 kinlook="$work/root/usr/bin/kinlook"
 [ -x "$kinlook" ] || fail "no /usr/bin/kinlook in the package"
+# The About box names the user guide where the package puts it.
+guide=$(grep -ao '/usr/share/doc/kinlook/' "$kinlook" | head -n 1)$(grep -ao 'readme\.txt[a-z.]*' "$kinlook" | head -n 1)
+[ -n "$guide" ] && [ -f "$work/root$guide" ] || fail "the About box names a guide the package lacks: $guide"
 
 # The unpacked kinlook-export, offscreen, writes the sample's chart and GEDCOM file, the same as the
 # build's own kinlook-export writes them.

@@ -3,9 +3,14 @@
 // page spools.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/pedigree_table.h"
@@ -65,6 +70,7 @@ public:
         return printer ? std::make_unique<ObservedPrinter>(std::move(printer), observe_) : nullptr;
     }
     std::optional<std::string> defaultPrinter() override { return backend_.defaultPrinter(); }
+    platform::PrintFailure printFailure() override { return backend_.printFailure(); }
 
 private:
     platform::headless::HeadlessDrawingBackend& backend_;
@@ -119,6 +125,22 @@ protected:
     }
 
     platform::headless::HeadlessDrawingBackend& drawing() { return session_->drawing(); }
+
+    // Answers the next failure box with `button`, keeping its caption and sentence.
+    void AnswerFailureBox(uint16_t button) {
+        session_->windows().then([this] {
+            const HWND box = HeadlessDialogs::newestDialog();
+            ASSERT_NE(box, 0);
+            char caption[40] = "";
+            GetWindowText(box, caption, sizeof caption);
+            boxCaptions_.push_back(caption);
+            const auto* text = dialogs().control(box, 201);
+            ASSERT_NE(text, nullptr);
+            boxTexts_.push_back(text->text);
+            boxOverPrintDialog_ = IsWindow(hDlgPrint) != 0;
+        });
+        dialogs().pressButton(button);
+    }
     HeadlessDialogs& dialogs() { return dialogSession_->dialogs(); }
 
     // The job's whole record, and that it left no window disabled, dialog open or GDI object behind.
@@ -135,6 +157,9 @@ protected:
     platform::GdiCounts countsBefore_;
 
     std::vector<SpoolState> spooled_;
+    std::vector<std::string> boxCaptions_;
+    std::vector<std::string> boxTexts_;
+    bool boxOverPrintDialog_ = false;
     HWND dialog_ = 0;
     std::string caption_;
     HWND owner_ = 0;
@@ -174,6 +199,7 @@ TEST_F(PrintCommand, RefusedStartDrawsNoPage) {
     for (const int refusal : {0, -1}) {
         SCOPED_TRACE(refusal);
         drawing().printerSettings.startDocResult = refusal;
+        AnswerFailureBox(IDNO);
         EXPECT_EQ(PrintPedigree(hwnd_), 1);
         const auto job = Job();
         ASSERT_NE(job, nullptr);
@@ -181,21 +207,31 @@ TEST_F(PrintCommand, RefusedStartDrawsNoPage) {
         EXPECT_TRUE(job->page.calls.empty());
         EXPECT_TRUE(job->framedPages.empty());
     }
+    EXPECT_EQ(boxTexts_, (std::vector<std::string>{"The printer refused the job.", "The printer refused the job."}));
+    EXPECT_EQ(session_->windows().pendingSteps(), 0u);
 }
 
 TEST_F(PrintCommand, FailedPageEndSendsNoDocumentEnd) {
     drawing().printerSettings.newFrameResult = -1;
+    drawing().printerSettings.keepGoingCalls = 0;  // the box's answer waits for the box
+    AnswerFailureBox(IDNO);
     EXPECT_EQ(PrintPedigree(hwnd_), 1);
     const auto job = Job();
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->calls, (std::vector<PrinterCall>{PrinterCall::StartDoc, PrinterCall::NewFrame}));
     EXPECT_TRUE(platform::headless::FindText(job->page, "Pedigree Chart").has_value());
+    // The box comes once the printing dialog is gone.
+    EXPECT_EQ(boxCaptions_, std::vector<std::string>{"Kinlook"});
+    EXPECT_EQ(boxTexts_, std::vector<std::string>{"The printer refused the job."});
+    EXPECT_FALSE(boxOverPrintDialog_);
+    EXPECT_EQ(session_->windows().pendingSteps(), 0u);
 }
 
 TEST_F(PrintCommand, NoPrinterNoJob) {
     for (const bool available : {true, false}) {
         SCOPED_TRACE(available);
         drawing().defaultPrinterValue = available ? std::optional<std::string>("Fake Printer,FAKE") : std::nullopt;
+        AnswerFailureBox(IDNO);
         EXPECT_EQ(PrintPedigree(hwnd_), 1);
         EXPECT_TRUE(IsWindowEnabled(hwnd_));
         EXPECT_TRUE(drawing().printJobs().empty());
@@ -204,9 +240,92 @@ TEST_F(PrintCommand, NoPrinterNoJob) {
     }
     drawing().defaultPrinterValue = "Fake Printer,FAKE,LPT1:";
     drawing().printersAvailable = false;
+    AnswerFailureBox(IDNO);
     EXPECT_EQ(PrintPedigree(hwnd_), 1);
     EXPECT_TRUE(IsWindowEnabled(hwnd_));
     EXPECT_EQ(HeadlessDialogs::newestDialog(), 0);
+    EXPECT_EQ(boxTexts_, std::vector<std::string>(3, "There is no default printer."));
+    EXPECT_TRUE(dialogs().saveFileRequests.empty());
+}
+
+// Each reason the printing system gives has its own sentence; No, Escape and the frame's close
+// button all decline the PDF file.
+TEST_F(PrintCommand, EachFailureSaysWhatHappened) {
+    const struct {
+        platform::PrintFailure failure;
+        bool printerFound;
+        const char* text;
+    } cases[] = {
+        {platform::PrintFailure::NoPrinter, false, "There is no default printer."},
+        {platform::PrintFailure::NoAnswer, false, "The print service does not answer."},
+        {platform::PrintFailure::Password, false, "The printer needs a password, which Kinlook cannot give."},
+        {platform::PrintFailure::NoAnswer, true, "The print service does not answer."},
+        {platform::PrintFailure::Password, true, "The printer needs a password, which Kinlook cannot give."},
+        {platform::PrintFailure::Refused, true, "The printer refused the job."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        drawing().failure = c.failure;
+        drawing().defaultPrinterValue =
+            c.printerFound ? std::optional<std::string>("Fake Printer,FAKE,LPT1:") : std::nullopt;
+        drawing().printerSettings.startDocResult = c.printerFound ? -1 : 1;
+        switch (n++ % 3) {
+        case 0:
+            AnswerFailureBox(IDNO);
+            break;
+        case 1:
+            session_->windows().then(
+                [this] { boxTexts_.push_back(dialogs().control(HeadlessDialogs::newestDialog(), 201)->text); });
+            dialogs().pressKey(VK_ESCAPE);
+            break;
+        case 2:
+            session_->windows().then(
+                [this] { boxTexts_.push_back(dialogs().control(HeadlessDialogs::newestDialog(), 201)->text); });
+            dialogs().closeFrame();
+            break;
+        }
+        EXPECT_EQ(PrintPedigree(hwnd_), 1);
+        ASSERT_FALSE(boxTexts_.empty());
+        EXPECT_EQ(boxTexts_.back(), c.text);
+        EXPECT_EQ(session_->windows().pendingSteps(), 0u);
+        EXPECT_EQ(HeadlessDialogs::newestDialog(), 0);
+    }
+    EXPECT_TRUE(dialogs().saveFileRequests.empty());
+}
+
+// Yes asks the desktop's save-file dialog for a name; a name the outputs never write (a database
+// file's) gets a second box saying why, and no file.
+TEST_F(PrintCommand, YesAsksWhereToSaveThePage) {
+    drawing().defaultPrinterValue = std::nullopt;
+    drawing().failure = platform::PrintFailure::NoPrinter;
+    AnswerFailureBox(IDYES);  // Yes, then the save-file dialog is cancelled
+    EXPECT_EQ(PrintPedigree(hwnd_), 1);
+    ASSERT_EQ(dialogs().saveFileRequests.size(), 1u);
+    const platform::SaveFileRequest& request = dialogs().saveFileRequests[0];
+    EXPECT_EQ(request.owner, hwnd_);
+    EXPECT_EQ(request.suggestedName, "pedigree.pdf");
+    EXPECT_EQ(request.defaultExtension, "pdf");
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(request.filters, (std::vector<std::pair<std::string, std::string>>{{"PDF files (*.pdf)", "*.pdf"}}));
+    EXPECT_EQ(HeadlessDialogs::newestDialog(), 0);
+
+    const std::string folder = ::testing::TempDir() + "/kinlook-save-refused";
+    ASSERT_EQ(system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
+    dialogs().saveFileAnswer = folder + "/indiv2.dat";
+    AnswerFailureBox(IDYES);
+    std::string saveText;
+    session_->windows().then([this, &saveText] {
+        const HWND box = HeadlessDialogs::newestDialog();
+        ASSERT_NE(box, 0);
+        saveText = dialogs().control(box, 201)->text;
+    });
+    dialogs().pressButton(IDOK);
+    EXPECT_EQ(PrintPedigree(hwnd_), 1);
+    EXPECT_EQ(saveText.rfind("The page could not be saved: ", 0), 0u) << saveText;
+    EXPECT_NE(saveText.find("indiv2.dat"), std::string::npos) << saveText;
+    EXPECT_EQ(session_->windows().pendingSteps(), 0u);
+    EXPECT_NE(access((folder + "/indiv2.dat").c_str(), F_OK), 0);
 }
 
 enum class CancelBy { Button, Enter, Escape };

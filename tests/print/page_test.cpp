@@ -3,6 +3,7 @@
 // page lands on the device at (x, -y); the headless fonts make every width exact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -102,8 +103,11 @@ protected:
     }
 
     // Draws the page on a fresh fake printer DC and gives back what reached its page.
-    DrawingLog Print(int dpi) {
-        backend_->printerSettings.page = {8 * dpi, 21 * dpi / 2, dpi, dpi};
+    // Letter without margins: room for the whole layout.
+    DrawingLog Print(int dpi) { return PrintOn(17 * dpi / 2, 11 * dpi, dpi); }
+
+    DrawingLog PrintOn(int width, int height, int dpi) {
+        backend_->printerSettings.page = {width, height, dpi, dpi};
         const HDC hdc = CreateDC("FAKE", "Fake Printer", "LPT1:", nullptr);
         EXPECT_NE(hdc, 0);
         PageGDICalls(hdc, GetDeviceCaps(hdc, HORZRES), GetDeviceCaps(hdc, VERTRES));
@@ -369,6 +373,62 @@ TEST_P(PrintedPageAtDpi, TheLayoutKeepsItsPhysicalSize) {
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(name->reference.x, device(kAnchors[5].x + 5));
     EXPECT_EQ(name->reference.y, device(-(kAnchors[5].y + 5)));
+}
+
+// A printable area too small for the layout: the whole page scaled down alike on both axes so that every
+// line and text stays inside; the axis that is short sets the scale.
+struct SmallArea {
+    const char* name;
+    int width, height;  // device pixels at 254 dpi
+    bool widthBinds;
+};
+
+class PrintedPageOnSmallArea : public PrintedPage, public ::testing::WithParamInterface<SmallArea> {};
+
+INSTANTIATE_TEST_SUITE_P(Areas, PrintedPageOnSmallArea,
+                         ::testing::Values(SmallArea{"A4Margins", 1973, 2843, true},
+                                           SmallArea{"Short", 2100, 2000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(PrintedPageOnSmallArea, TheWholePageIsScaledDownToFit) {
+    const SmallArea area = GetParam();
+    for (int16_t i = 1; i <= 15; i++) FillSlot(i);
+    const DrawingLog log = PrintOn(area.width, area.height, 254);
+    const std::vector<LoggedLine> lines = platform::headless::Lines(log);
+    ASSERT_EQ(lines.size(), 29u);
+
+    // One scale for both axes: the thick line of slot 1 at (165, -1265) to (815, -1265).
+    const double scale = (lines[0].to.x - lines[0].from.x) / 650.0;
+    EXPECT_LT(scale, 1.0);
+    EXPECT_NEAR(lines[0].from.x, 165 * scale, 1.0);
+    EXPECT_NEAR(lines[0].from.y, 1265 * scale, 1.0);
+    EXPECT_NEAR(lines[1].from.y, 1140 * scale, 1.0);
+    EXPECT_GE(lines[0].penWidth, 1);
+
+    int right = 0, bottom = 0;
+    for (const LoggedLine& line : lines) {
+        for (const auto& point : {line.from, line.to}) {
+            EXPECT_GE(point.x, 0);
+            EXPECT_GE(point.y, 0);
+            right = std::max(right, point.x);
+            bottom = std::max(bottom, point.y);
+        }
+    }
+    for (const LoggedText& text : platform::headless::Texts(log)) {
+        SCOPED_TRACE(text.text);
+        EXPECT_GE(text.origin.x, 0);
+        EXPECT_LE(text.origin.x, area.width);
+        const int descent = text.font.height - (text.font.height * 13 + 8) / 16;
+        bottom = std::max(bottom, text.origin.y + descent);
+    }
+    EXPECT_LE(right, area.width);
+    EXPECT_LE(bottom, area.height);
+    // The short axis is filled, to within a pixel or two of rounding.
+    if (area.widthBinds) {
+        EXPECT_GE(right, area.width - 3);
+    } else {
+        EXPECT_GE(bottom, area.height - 3);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "chart/chart_layout.h"
 #include "platform/headless/drawing_log.h"
+#include "platform/headless/headless_dialogs.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "shell/view_state.h"
@@ -84,8 +85,11 @@ TEST_F(CommandsTest, AutoLeavesThePreviousCountAndLetsThePaintChoose) {
 }
 
 TEST_F(CommandsTest, PrintWithoutADefaultPrinterReturnsOneAndLeavesTheWindowEnabled) {
+    platform::headless::HeadlessDialogSession dialogs(Windows());
+    dialogs.dialogs().pressKey(VK_ESCAPE);  // the box that says there is no printer
     EXPECT_EQ(Command(71), 1);
     EXPECT_TRUE(IsWindowEnabled(hwnd_));
+    EXPECT_EQ(Windows().pendingSteps(), 0u);
 }
 
 TEST_F(CommandsTest, AnIdWithoutACommandChangesNothing) {

@@ -210,6 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size at --scale makes an image over 16384 pixels a side"},
         BadCall{"DIR --png", "--png needs a value"}, BadCall{"DIR --png=", "the output needs a file name"},
         BadCall{"DIR --list --png x.png", "choose one output: --list, --png, --svg, --pdf, --gedcom, --find or --site"},
+        // A setting once, as an output: the last one would otherwise count unseen.
+        BadCall{"DIR --list --root 2 --root 3", "--root is given twice"},
+        BadCall{"DIR --png x.png --size 10x10 --size 20x20", "--size is given twice"},
+        BadCall{"DIR --list --generations 3 --width 9 --generations 3", "--generations is given twice"},
         BadCall{"DIR --pdf x.pdf --generations 6", "--generations does not apply to --pdf"},
         BadCall{"DIR --pdf x.pdf --size 800x600", "--size does not apply to --pdf"},
         BadCall{"DIR --list --scale 2", "--scale does not apply to --list"},
@@ -247,6 +251,8 @@ TEST(ExportTool, HelpPrintsUsage) {
     EXPECT_EQ(run.out.rfind("Usage: kinlook-export DIR", 0), 0u);
     for (const char* option : {"--list", "--width", "--png", "--size", "--scale", "--pdf", "--find", "--version"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    // "-" for standard output is named for every output that writes a FILE.
+    EXPECT_NE(run.out.find("- is standard output, for --png, --svg, --pdf and --gedcom"), std::string::npos) << run.out;
 }
 
 TEST(ExportTool, VersionPrintsTheProjectVersion) {

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Compares the people and families of two GEDCOM files: the one kinlook-export wrote and the one
-Gramps wrote back after importing it. Records are matched by their RIN (Gramps gives its own ids and
-keeps the RIN as a fact). Prints every difference; exits 1 when there is one."""
+"""Compares the people and families of two GEDCOM files: the one kinlook-export wrote and the one a
+genealogy program wrote back after importing it (Gramps' export, or the lifelines report's listing).
+Records are matched by their RIN (Gramps gives its own ids and keeps the RIN as a fact). A name is
+compared by its GIVN and SURN where it has them; a place by its four levels, empty ones included.
+Prints every difference; exits 1 when there is one.
+  gedcom_compare.py [--one-spouse] EXPORTED READ_BACK
+--one-spouse: the reader holds one husband and one wife in a family (Gramps); first prints how many
+links of the export are then in doubt: those of persons a family names beside another in a role."""
 import sys
 
 EVENTS = ("BIRT", "CHR", "DEAT", "BURI", "MARR")
@@ -39,27 +44,49 @@ def rin_of(lines):
 def summary(kind, lines, person_rin, family_rin):
     """What a record says, with pointers turned into RINs."""
     s = {"SEX": "U"} if kind == "INDI" else {}
-    refs = {"FAMC": [], "FAMS": [], "CHIL": []}
+    refs = {"FAMC": [], "FAMS": [], "CHIL": [], "HUSB": [], "WIFE": []}
     event = None
+    places, addresses = {}, {}
     for level, tag, value in lines:
         if level == 1:
             event = tag if tag in EVENTS else None
             if tag in ("NAME", "SEX"):
                 s[tag] = value
-            elif tag in ("HUSB", "WIFE"):
-                s[tag] = person_rin.get(value)
-            elif tag == "CHIL":
+            elif tag in ("HUSB", "WIFE", "CHIL"):
                 refs[tag].append(person_rin.get(value))
             elif tag in ("FAMC", "FAMS"):
                 refs[tag].append(family_rin.get(value))
         elif level == 2 and tag in ("GIVN", "SURN") and "NAME" in s and tag not in s:
-            s[tag] = value
-        elif level == 2 and event and tag in ("DATE", "PLAC"):
+            # Gramps writes a slash inside a surname as "?".
+            s[tag] = value.replace("?", "/") if tag == "SURN" else value
+        elif level == 2 and event and tag == "DATE":
             s[event + " " + tag] = value
+        elif level == 2 and event and tag == "PLAC":
+            places[event] = value
+        elif level == 3 and event and tag in ("CITY", "STAE", "CTRY"):
+            addresses.setdefault(event, {})[tag] = value
+    for event, value in places.items():
+        s[event + " PLAC"] = place_levels(value, addresses.get(event, {}))
+    # The name as its parts say it; the NAME line only where it has none.
+    if "GIVN" in s or "SURN" in s:
+        del s["NAME"]
     for tag, values in refs.items():
         if values:
-            s[tag] = sorted(values, key=str)
+            s[tag] = values if tag in ("HUSB", "WIFE") else sorted(values, key=str)
     return s
+
+
+def place_levels(value, address):
+    """The four levels of a place. Without an address, its PLAC value's comma-separated parts. Gramps
+    writes the levels it holds in order, empty ones left out, and names the city, state and country
+    in the address, so what lies between them is the county."""
+    parts = [p.strip() for p in value.split(",")]
+    if not address:
+        return tuple(parts + [""] * (4 - len(parts)))
+    city = parts.pop(0) if "CITY" in address else ""
+    country = parts.pop() if "CTRY" in address else ""
+    state = parts.pop() if "STAE" in address else ""
+    return (city, ", ".join(parts), state, country)
 
 
 def by_rin(path):
@@ -73,8 +100,33 @@ def by_rin(path):
     return out
 
 
+def keep_one_spouse(exported, read_back):
+    """What a reader that holds one husband and one wife in a family makes of the records: of two
+    HUSB (or WIFE) lines it keeps the last. The other person's link to that family Gramps drops,
+    with an error, or keeps on the person alone; neither is compared. Returns the number of such
+    links."""
+    doubtful = []
+    for (kind, mrin), s in exported.items():
+        for tag in ("HUSB", "WIFE"):
+            if kind == "FAM" and len(s.get(tag, [])) > 1:
+                doubtful += [(rin, mrin) for rin in s[tag][:-1]]
+                s[tag] = s[tag][-1:]
+    for rin, mrin in doubtful:
+        for records in (exported, read_back):
+            person = records.get(("INDI", rin), {})
+            if mrin in person.get("FAMS", []):
+                person["FAMS"].remove(mrin)
+                if not person["FAMS"]:
+                    del person["FAMS"]
+    return len(doubtful)
+
+
 def main():
-    exported, read_back = by_rin(sys.argv[1]), by_rin(sys.argv[2])
+    one_spouse = sys.argv[1] == "--one-spouse"
+    paths = sys.argv[2:] if one_spouse else sys.argv[1:]
+    exported, read_back = by_rin(paths[0]), by_rin(paths[1])
+    if one_spouse:
+        print(f"{keep_one_spouse(exported, read_back)} spouse links in doubt")
     differences = 0
     for key in sorted(set(exported) | set(read_back), key=str):
         if exported.get(key) != read_back.get(key):

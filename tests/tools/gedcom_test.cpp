@@ -22,29 +22,35 @@ class GedcomDateTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(GedcomDateTest, Value) { EXPECT_EQ(GedcomDate(GetParam().date), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Table, GedcomDateTest,
-                         testing::Values(
-                             // Every modifier on a whole date.
-                             DateCase{{12, 3, 1850, 0, 0}, "BEF 12 MAR 1850"},
-                             DateCase{{12, 3, 1850, 1, 0}, "ABT 12 MAR 1850"},
-                             DateCase{{12, 3, 1850, 2, 0}, "12 MAR 1850"},
-                             DateCase{{12, 3, 1850, 3, 0}, "AFT 12 MAR 1850"},
-                             // The forms GEDCOM holds as dates.
-                             DateCase{{0, 12, 1850, 2, 0}, "DEC 1850"}, DateCase{{0, 0, 1850, 1, 0}, "ABT 1850"},
-                             DateCase{{31, 1, 4095, 2, 0}, "31 JAN 4095"}, DateCase{{0, 0, 45, 2, 0}, "045"},
-                             // Partial dates as phrases, the modifier kept.
-                             DateCase{{14, 7, 0, 2, 0}, "(14 JUL)"}, DateCase{{0, 7, 0, 3, 0}, "(AFT JUL)"},
-                             DateCase{{12, 0, 1850, 2, 0}, "(12 1850)"}, DateCase{{5, 0, 0, 0, 0}, "(BEF 5)"},
-                             // Each status, whatever the other fields hold.
-                             DateCase{{0, 13, 0, 2, 0}, "(SEE NOTES)"}, DateCase{{0, 14, 0, 2, 0}, "(SUBMITTED)"},
-                             DateCase{{0, 15, 0, 2, 0}, "(CLEARED)"}, DateCase{{0, 16, 0, 2, 0}, "(UNCLEARED)"},
-                             DateCase{{0, 17, 0, 2, 0}, "(COMPLETED)"}, DateCase{{0, 18, 0, 2, 0}, "(CANCELLED)"},
-                             DateCase{{9, 19, 1901, 1, 0}, "(STILLBORN)"}, DateCase{{0, 20, 0, 2, 0}, "(INFANT)"},
-                             DateCase{{0, 21, 0, 2, 0}, "(DNS/CAN)"}, DateCase{{0, 22, 0, 2, 0}, "(DNS)"},
-                             DateCase{{0, 23, 0, 2, 0}, "(BIC)"}, DateCase{{0, 24, 0, 2, 0}, "(CHILD)"},
-                             // No DATE at all: an empty date (any modifier) and the months without a meaning.
-                             DateCase{{0, 0, 0, 2, 0}, ""}, DateCase{{0, 0, 0, 1, 0}, ""},
-                             DateCase{{5, 25, 1850, 2, 0}, ""}, DateCase{{31, 31, 4095, 3, 0}, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, GedcomDateTest,
+    testing::Values(
+        // Every modifier on a whole date.
+        DateCase{{12, 3, 1850, 0, 0}, "BEF 12 MAR 1850"}, DateCase{{12, 3, 1850, 1, 0}, "ABT 12 MAR 1850"},
+        DateCase{{12, 3, 1850, 2, 0}, "12 MAR 1850"}, DateCase{{12, 3, 1850, 3, 0}, "AFT 12 MAR 1850"},
+        // The forms GEDCOM holds as dates.
+        DateCase{{0, 12, 1850, 2, 0}, "DEC 1850"}, DateCase{{0, 0, 1850, 1, 0}, "ABT 1850"},
+        DateCase{{31, 1, 4095, 2, 0}, "31 JAN 4095"}, DateCase{{0, 0, 45, 2, 0}, "045"},
+        // Partial dates as phrases, the modifier kept.
+        DateCase{{14, 7, 0, 2, 0}, "(14 JUL)"}, DateCase{{0, 7, 0, 3, 0}, "(AFT JUL)"},
+        DateCase{{12, 0, 1850, 2, 0}, "(12 1850)"}, DateCase{{5, 0, 0, 0, 0}, "(BEF 5)"},
+        // Days the month does not have, leap years the Gregorian way, as phrases.
+        DateCase{{31, 2, 1851, 2, 0}, "(31 FEB 1851)"}, DateCase{{31, 2, 1851, 1, 0}, "(ABT 31 FEB 1851)"},
+        DateCase{{29, 2, 1900, 2, 0}, "(29 FEB 1900)"}, DateCase{{29, 2, 2000, 3, 0}, "AFT 29 FEB 2000"},
+        DateCase{{29, 2, 1904, 2, 0}, "29 FEB 1904"}, DateCase{{29, 2, 1901, 0, 0}, "(BEF 29 FEB 1901)"},
+        DateCase{{28, 2, 1900, 2, 0}, "28 FEB 1900"}, DateCase{{31, 4, 1850, 2, 0}, "(31 APR 1850)"},
+        DateCase{{30, 4, 1850, 2, 0}, "30 APR 1850"}, DateCase{{31, 12, 1850, 2, 0}, "31 DEC 1850"},
+        DateCase{{31, 11, 1850, 2, 0}, "(31 NOV 1850)"},
+        // Each status, whatever the other fields hold.
+        DateCase{{0, 13, 0, 2, 0}, "(SEE NOTES)"}, DateCase{{0, 14, 0, 2, 0}, "(SUBMITTED)"},
+        DateCase{{0, 15, 0, 2, 0}, "(CLEARED)"}, DateCase{{0, 16, 0, 2, 0}, "(UNCLEARED)"},
+        DateCase{{0, 17, 0, 2, 0}, "(COMPLETED)"}, DateCase{{0, 18, 0, 2, 0}, "(CANCELLED)"},
+        DateCase{{9, 19, 1901, 1, 0}, "(STILLBORN)"}, DateCase{{0, 20, 0, 2, 0}, "(INFANT)"},
+        DateCase{{0, 21, 0, 2, 0}, "(DNS/CAN)"}, DateCase{{0, 22, 0, 2, 0}, "(DNS)"},
+        DateCase{{0, 23, 0, 2, 0}, "(BIC)"}, DateCase{{0, 24, 0, 2, 0}, "(CHILD)"},
+        // No DATE at all: an empty date (any modifier) and the months without a meaning.
+        DateCase{{0, 0, 0, 2, 0}, ""}, DateCase{{0, 0, 0, 1, 0}, ""}, DateCase{{5, 25, 1850, 2, 0}, ""},
+        DateCase{{31, 31, 4095, 3, 0}, ""}));
 
 TEST(GedcomText, ConvertsBlanksControlsAndDoublesAt) {
     EXPECT_EQ(GedcomText("M\xFCller"), "M\xC3\xBCller");
@@ -73,7 +79,8 @@ marriage 5 | husband=60 | date=1.1.1800.2
 
 constexpr const char* kHeader = "0 HEAD\n1 SOUR KINLOOK\n2 VERS " KINLOOK_VERSION
                                 "\n2 NAME Kinlook\n1 SUBM @U1@\n1 GEDC\n2 VERS 5.5.1\n"
-                                "2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n0 @U1@ SUBM\n1 NAME kinlook-export\n";
+                                "2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n1 PLAC\n2 FORM City, County, State, Country\n"
+                                "0 @U1@ SUBM\n1 NAME kinlook-export\n";
 
 constexpr const char* kRecords = R"(0 @I1@ INDI
 1 NAME Jürgen Karl Tab Line /Ab@@cd/
@@ -82,15 +89,15 @@ constexpr const char* kRecords = R"(0 @I1@ INDI
 1 SEX M
 1 BIRT
 2 DATE ABT 12 MAR 1850
-2 PLAC Ulm, W€rttemberg
+2 PLAC Ulm, , W€rttemberg,
 1 CHR
 2 DATE 14 MAR 1850
-2 PLAC Ulm
+2 PLAC Ulm, , ,
 1 DEAT
 2 DATE (STILLBORN)
 1 BURI
 2 DATE AFT 1901
-2 PLAC Kent
+2 PLAC , , , Kent
 1 FAMC @F1@
 1 FAMS @F1@
 1 RIN 1
@@ -119,7 +126,7 @@ constexpr const char* kRecords = R"(0 @I1@ INDI
 1 CHIL @I1@
 1 MARR
 2 DATE BEF JUN 1870
-2 PLAC Bern
+2 PLAC Bern, , ,
 1 RIN 1
 0 @F2@ FAM
 1 CHIL @I4@
@@ -151,13 +158,83 @@ TEST(GedcomExport, ChildrenInRinOrderAndEachMarriageOnce) {
     const ExportRun run = Export(dir.path().string() + " --gedcom -");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // Husband and wife of one marriage: that marriage once, and neither sex.
-    EXPECT_NE(run.out.find("0 @I1@ INDI\n1 NAME Both\n2 GIVN Both\n1 SEX U\n1 FAMS @F1@\n1 FAMS @F2@\n1 RIN 1\n"),
+    // Husband and wife of one marriage, and wife of another: each marriage once, neither sex, a note,
+    // and named as husband, the role of the first marriage, in both families; in the second ahead of
+    // its husband.
+    EXPECT_NE(run.out.find("0 @I1@ INDI\n1 NAME Both\n2 GIVN Both\n1 SEX U\n1 FAMS @F1@\n1 FAMS @F2@\n"
+                           "1 NOTE The database records this person both as a husband and as a wife; every "
+                           "family here names them as husband.\n1 RIN 1\n"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I1@\n1 CHIL @I2@\n1 CHIL @I4@\n1 RIN 2\n"),
+    EXPECT_NE(run.out.find("0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I5@\n1 RIN 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("0 @F2@ FAM\n1 HUSB @I1@\n1 HUSB @I3@\n1 CHIL @I2@\n1 CHIL @I4@\n1 RIN 2\n"),
               std::string::npos)
         << run.out;
+}
+
+// Wife first, then husband: both families name the person as wife, the first in its husband's place.
+TEST(GedcomExport, APersonInBothRolesKeepsTheRoleOfTheFirstMarriage) {
+    TempDir dir;
+    fixture::WriteDatabaseFromText(
+        "person 1 | given=Sam\nperson 2 | given=Man\nperson 3 | given=Woman\nperson 4 | given=Kept\n"
+        "marriage 1 | husband=2 | wife=1\nmarriage 2 | husband=1 | wife=3\nmarriage 3 | husband=4 | wife=3\n",
+        dir.path());
+    const ExportRun run = Export(dir.path().string() + " --gedcom -");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("1 SEX U\n1 FAMS @F1@\n1 FAMS @F2@\n1 NOTE The database records this person both as "
+                           "a husband and as a wife; every family here names them as wife.\n1 RIN 1\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 RIN 1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("0 @F2@ FAM\n1 WIFE @I1@\n1 WIFE @I3@\n1 RIN 2\n"), std::string::npos) << run.out;
+    // One role in every marriage: no note, the lines as the database has them.
+    EXPECT_NE(run.out.find("0 @I3@ INDI\n1 NAME Woman\n2 GIVN Woman\n1 SEX F\n1 FAMS @F2@\n1 FAMS @F3@\n1 RIN 3\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("0 @F3@ FAM\n1 HUSB @I4@\n1 WIFE @I3@\n1 RIN 3\n"), std::string::npos) << run.out;
+}
+
+// The NAME value has exactly the two slashes around the surname; GIVN and SURN keep the texts.
+TEST(GedcomExport, ASlashInsideANameIsABlankInTheNameLine) {
+    TempDir dir;
+    fixture::WriteDatabaseFromText(
+        "person 1 | surname=Meyer/Maier | given=Johann | given2=Hans/Jean\n"
+        "person 2 | surname=/Slashes/\nperson 3 | given=A/B\n",
+        dir.path());
+    const ExportRun run = Export(dir.path().string() + " --gedcom -");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("1 NAME Johann Hans Jean /Meyer Maier/\n2 GIVN Johann Hans/Jean\n2 SURN Meyer/Maier\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("1 NAME / Slashes /\n2 SURN /Slashes/\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1 NAME A B\n2 GIVN A/B\n"), std::string::npos) << run.out;
+}
+
+// Every place has its four levels in their positions, and a comma inside a level cannot split it.
+TEST(GedcomExport, PlacesKeepTheirFourLevels) {
+    struct PlaceCase {
+        const char* levels;  // as the description gives them
+        const char* value;
+    };
+    const PlaceCase cases[] = {
+        {"Springfield, , Illinois, USA", "Springfield, , Illinois, USA"},
+        {", Fayette, Kentucky, USA", ", Fayette, Kentucky, USA"},
+        {"\"Washington, D.C.\", , , USA", "Washington D.C., , , USA"},
+        {"\"a,b\", \"c,\", \",d\"", "a b, c ,  d,"},
+        {"Ulm", "Ulm, , ,"},
+        {", , , Kent", ", , , Kent"},
+    };
+    for (const PlaceCase& c : cases) {
+        TempDir dir;
+        fixture::WriteDatabaseFromText(std::string("person 1 | birth=1.1.1900 | birthplace=") + c.levels + "\n",
+                                       dir.path());
+        const ExportRun run = Export(dir.path().string() + " --gedcom -");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("1 BIRT\n2 DATE 1 JAN 1900\n2 PLAC ") + c.value + "\n1 RIN 1\n"),
+                  std::string::npos)
+            << c.levels << "\n"
+            << run.out;
+    }
 }
 
 TEST(GedcomExport, FreeRecordsAndEmptyFilesGiveNoRecords) {

@@ -11,6 +11,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
+#include "tools/fixture/description_parser.h"
 
 namespace {
 
@@ -114,10 +115,45 @@ TEST_P(ExportSvgTest, DrawsTheLinesOfThePngAndItsTexts) {
         ASSERT_NE(end, std::string::npos) << words;
         const std::string element = text.substr(text.rfind("<text", end), end - text.rfind("<text", end));
         EXPECT_NE(element.find(std::string("fill=\"") + colour + "\""), std::string::npos) << element;
-        EXPECT_NE(element.find("font-family=\"DejaVu Sans\" font-size=\"12\""), std::string::npos) << element;
+        EXPECT_NE(element.find("font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\""), std::string::npos)
+            << element;
         EXPECT_NE(element.find("clip-path=\"url(#"), std::string::npos) << element;
     }
     EXPECT_EQ(text.find("<image"), std::string::npos);  // vectors, not pixels
+}
+
+// Control characters in the database's texts: the SVG holds blanks in their place, as the GEDCOM
+// export writes them, and another renderer draws it as the PNG of the same texts with blanks.
+TEST(ExportSvg, ControlCharactersAreBlanks) {
+    TempDir dir;
+    fixture::WriteDatabaseFromText(
+        "person 1 | surname=\"T\\x09L\\x0AC\\x0DD\" | given=\"Del\\x7FUn\\x81\\x8D\\x8F\\x90\\x9Dx\" | "
+        "birthplace=\"Bell\\x07Esc\\x1BZ\"\n",
+        dir.path() / "controls");
+    fixture::WriteDatabaseFromText(
+        "person 1 | surname=\"T L C D\" | given=\"Del Un     x\" | birthplace=\"Bell Esc Z\"\n", dir.path() / "blanks");
+    const std::string png = (dir.path() / "blanks.png").string();
+    const std::string svg = (dir.path() / "controls.svg").string();
+    const std::string drawn = (dir.path() / "drawn.png").string();
+    for (const std::string& call : {"blanks --size 800x600 --png " + png, "controls --size 800x600 --svg " + svg}) {
+        const ExportRun run = Export((dir.path() / call).string());
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    const std::vector<uint8_t> bytes = ReadBytes(svg);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find(">Del Un     x T L C D</text>"), std::string::npos) << text;
+    EXPECT_NE(text.find(">Bell Esc Z</text>"), std::string::npos) << text;
+    for (size_t i = 0; i < text.size(); i++) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        EXPECT_TRUE((c >= 0x20 && c != 0x7F) || c == '\n') << "a control character at " << i;
+        // A C1 control in UTF-8.
+        if (c == 0xC2 && i + 1 < text.size()) {
+            EXPECT_GE(static_cast<unsigned char>(text[i + 1]), 0xA0u) << i;
+        }
+    }
+    ASSERT_EQ(std::system((std::string(RSVG_CONVERT_PROGRAM) + " -b white -o " + drawn + " " + svg).c_str()), 0);
+    // A missing glyph's box drawn for a control character would give dozens.
+    EXPECT_LE(StrayPixels(QImage(QString::fromStdString(drawn)), QImage(QString::fromStdString(png))), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExportSvgTest,

@@ -3,6 +3,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -200,6 +201,9 @@ ParsedArguments ParseExportArguments(int argc, const char* const* argv) {
         const OptionRow* row = &kOptions[c - kFirstValue];
         if (std::string error = row->apply(parsed.options, optarg != nullptr ? optarg : ""); !error.empty())
             return {{}, error};
+        // A setting given twice is refused as two outputs are, rather than one of them ignored.
+        if (row->takesValue && std::find(given.begin(), given.end(), row) != given.end())
+            return {{}, std::string(row->name) + " is given twice"};
         given.push_back(row);
     }
     for (int i = optind; i < argc; i++) {
@@ -242,8 +246,8 @@ const char* ExportUsage() {
            "                    twice the size)\n"
            "  --svg FILE        the same chart as an SVG picture, lines and texts as vectors\n"
            "  --pdf FILE        the printed four-generation pedigree page as a PDF file\n"
-           "  --gedcom FILE     every person and marriage of the database as GEDCOM 5.5.1 (UTF-8);\n"
-           "                    FILE - is standard output\n"
+           "  --gedcom FILE     every person and marriage of the database as GEDCOM 5.5.1 (UTF-8)\n"
+           "  FILE              - is standard output, for --png, --svg, --pdf and --gedcom alike\n"
            "  --find TEXT       the persons the viewer's GoTo, Name... finds for TEXT, in its order, one\n"
            "                    line each on standard output: RIN, surname, given names, birth year and\n"
            "                    death year, tab-separated and escaped as --list escapes them; every word\n"

@@ -60,6 +60,13 @@ constexpr const char* kModifiers[] = {"BEF ", "ABT ", "", "AFT "};
 constexpr uint16_t kLastMonth = 12;
 constexpr uint16_t kLastStatus = 24;
 
+// The days of a month of the Gregorian calendar, GEDCOM's own.
+uint16_t DaysInMonth(uint16_t month, uint16_t year) {
+    constexpr uint16_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 Windows1252ToUtf8& Converter() {
     static Windows1252ToUtf8 converter;
     return converter;
@@ -105,7 +112,9 @@ std::string GedcomDate(const PAFDATE& date) {
         text += number;
     }
     if (!text.empty() && text.back() == ' ') text.pop_back();
-    // A day needs a month, and both need a year; otherwise only a phrase holds the date.
-    const bool holdable = date.Year != 0 && (date.Day == 0 || date.Month != 0);
+    // A day needs a month, and both need a year, and the day must be on the calendar; otherwise
+    // only a phrase holds the date.
+    const bool holdable =
+        date.Year != 0 && (date.Day == 0 || (date.Month != 0 && date.Day <= DaysInMonth(date.Month, date.Year)));
     return holdable ? text : "(" + text + ")";
 }

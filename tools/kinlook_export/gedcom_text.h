@@ -17,6 +17,7 @@ std::string GedcomText(std::string_view windows1252);
 bool GedcomTextReady();
 
 // The DATE value of a date: "BEF 12 MAR 1850", "MAR 1850", "ABT 1850"; a date GEDCOM cannot hold
-// (a status, a day or month without a year, a day without a month) as a phrase: "(STILLBORN)",
-// "(14 JUL)". Empty when the date gives no DATE line (an empty date, months 25 to 31).
+// (a status, a day or month without a year, a day without a month, a day the month does not have)
+// as a phrase: "(STILLBORN)", "(14 JUL)", "(ABT 31 FEB 1851)". Empty when the date gives no DATE line (an empty date,
+// months 25 to 31).
 std::string GedcomDate(const PAFDATE& date);

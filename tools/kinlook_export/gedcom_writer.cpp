@@ -90,15 +90,26 @@ public:
         buffer_.clear();
     }
 
+    // All four levels in their positions, an empty one as nothing between its commas: readers that
+    // take the levels from the header's FORM need all four. A comma inside a level becomes a blank,
+    // so that it cannot split the level. Empty when every level is.
     std::string Place(const uint16_t levels[PLACE_LEVELS]) const {
         std::string place;
+        bool any = false;
         for (uint16_t k = 0; k < PLACE_LEVELS; k++) {
-            if (levels[k] == 0 || names_[levels[k]].empty()) continue;
-            if (!place.empty()) place += ", ";
-            place += names_[levels[k]];
+            if (k > 0) place += ", ";
+            const std::string_view level = levels[k] == 0 ? std::string_view() : names_[levels[k]];
+            for (size_t i = 0; i < level.size(); i++) {
+                if (level[i] != ',') place += level[i];
+                else if (i + 1 == level.size() || level[i + 1] != ' ') place += ' ';
+            }
+            any = any || !level.empty();
         }
+        if (!any) return {};
+        place.erase(place.find_last_not_of(' ') + 1);  // no blank at the end of the line
         return place;
     }
+
     void Event(const char* tag, const PAFDATE& date, const uint16_t place[PLACE_LEVELS]) {
         const std::string dateValue = GedcomDate(date);
         const std::string placeValue = Place(place);
@@ -108,6 +119,8 @@ public:
         if (!placeValue.empty()) Line(2, "PLAC", placeValue);
     }
 
+    // The NAME value holds exactly the two slashes around the surname: a slash inside a name is a
+    // blank there. GIVN and SURN keep the texts as they are.
     void Name(const INDIV2_RECORD& r) {
         std::string given;
         for (uint16_t index : {r.Given1, r.Given2, r.Given3}) {
@@ -118,7 +131,9 @@ public:
         const std::string_view surname = names_[r.Surname];
         if (given.empty() && surname.empty()) return;
         std::string name = given;
-        if (!surname.empty()) name += (given.empty() ? "/" : " /") + std::string(surname) + "/";
+        if (!surname.empty()) name += (given.empty() ? "" : " ") + std::string(surname);
+        std::replace(name.begin(), name.end(), '/', ' ');
+        if (!surname.empty()) name.insert(name.size() - surname.size(), "/") += '/';
         Line(1, "NAME", name);
         if (!given.empty()) Line(2, "GIVN", given);
         if (!surname.empty()) Line(2, "SURN", surname);
@@ -134,6 +149,8 @@ public:
         Line(2, "VERS", "5.5.1");
         Line(2, "FORM", "LINEAGE-LINKED");
         Line(1, "CHAR", "UTF-8");
+        Line(1, "PLAC");
+        Line(2, "FORM", "City, County, State, Country");
         Line(0, "@U1@ SUBM");
         Line(1, "NAME", "kinlook-export");
     }
@@ -153,6 +170,28 @@ private:
     std::string buffer_;
 };
 
+// A person recorded as husband in one marriage and as wife in another (or in both places of one);
+// readers that take the role for the person's sex refuse such a file.
+bool BothRoles(const DatabaseLinks& links, uint16_t rin) {
+    bool married = false;
+    links.ForEachMarriage(rin, [&](uint16_t) { married = true; });
+    return married && links.Sex(rin) == 'U';
+}
+
+// For a person in both roles, every family names them in the role of their first marriage.
+bool NamedAsHusband(const DatabaseLinks& links, uint16_t rin) {
+    uint16_t first = 0;
+    links.ForEachMarriage(rin, [&](uint16_t mrin) {
+        if (first == 0) first = mrin;
+    });
+    return links.Husband(first) == rin;
+}
+
+const char* SpouseTag(const DatabaseLinks& links, uint16_t rin, const char* tag) {
+    if (!BothRoles(links, rin)) return tag;
+    return NamedAsHusband(links, rin) ? "HUSB" : "WIFE";
+}
+
 void WritePerson(Writer& w, const DatabaseLinks& links, uint16_t rin) {
     const INDIV2_RECORD r = ReadIndividual(fINDIV2, rin);
     w.Record('I', rin, "INDI");
@@ -165,14 +204,26 @@ void WritePerson(Writer& w, const DatabaseLinks& links, uint16_t rin) {
     w.Event("BURI", r.BurialDate, r.BurialPlace);
     if (links.Parents(rin) != 0) w.Pointer(1, "FAMC", 'F', links.Parents(rin));
     links.ForEachMarriage(rin, [&](uint16_t mrin) { w.Pointer(1, "FAMS", 'F', mrin); });
+    if (BothRoles(links, rin))
+        w.Line(1, "NOTE",
+               std::string("The database records this person both as a husband and as a wife; every family here "
+                           "names them as ") +
+                   (NamedAsHusband(links, rin) ? "husband." : "wife."));
     w.Number(1, "RIN", rin);
 }
 
 void WriteFamily(Writer& w, const DatabaseLinks& links, uint16_t mrin) {
     const MARR2_RECORD m = ReadMarriage(fMARR2, mrin);
+    const uint16_t husband = links.Husband(mrin), wife = links.Wife(mrin);
     w.Record('F', mrin, "FAM");
-    if (links.Husband(mrin) != 0) w.Pointer(1, "HUSB", 'I', links.Husband(mrin));
-    if (links.Wife(mrin) != 0) w.Pointer(1, "WIFE", 'I', links.Wife(mrin));
+    const char* husbandTag = husband != 0 ? SpouseTag(links, husband, "HUSB") : nullptr;
+    const char* wifeTag = wife != 0 && wife != husband ? SpouseTag(links, wife, "WIFE") : nullptr;
+    // A wife named as husband goes first: readers that keep one husband keep the last one named,
+    // the one the database records as husband.
+    const bool wifeFirst = wifeTag != nullptr && std::string_view(wifeTag) == "HUSB";
+    if (wifeFirst) w.Pointer(1, wifeTag, 'I', wife);
+    if (husbandTag != nullptr) w.Pointer(1, husbandTag, 'I', husband);
+    if (wifeTag != nullptr && !wifeFirst) w.Pointer(1, wifeTag, 'I', wife);
     links.ForEachChild(mrin, [&](uint16_t rin) { w.Pointer(1, "CHIL", 'I', rin); });
     w.Event("MARR", m.MarriageDate, m.MarriagePlace);
     w.Number(1, "RIN", mrin);

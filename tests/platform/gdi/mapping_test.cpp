@@ -64,6 +64,36 @@ TEST_F(MappingTest, HalvesRoundAwayFromZeroAndTheViewportOriginIsInPixels) {
     }
 }
 
+TEST_F(MappingTest, IsotropicMapsTheWindowExtentOntoTheViewportAlikeOnBothAxes) {
+    ASSERT_NE(OpenPrinter(), 0);                 // 300 dpi, 2400 x 3150 pixels
+    EXPECT_EQ(SetWindowExt(hdc, 100, 100), 0u);  // only in MM_ISOTROPIC
+    SetMapMode(hdc, MM_ISOTROPIC);
+    SetViewportOrg(hdc, 0, 0);
+    MoveTo(hdc, 254, -254);  // starts as MM_LOMETRIC: an inch right and down
+    LineTo(hdc, 254, -254);
+    ASSERT_EQ(Lines(page()).size(), 1u);
+    EXPECT_EQ(Lines(page())[0].from, (DevicePoint{300, 300}));
+
+    // 2000 x 1000 units onto 1000 x -1000 pixels: the x axis sets the scale, half a pixel a unit.
+    SetWindowExt(hdc, 2000, 1000);
+    SetViewportExt(hdc, 1000, -1000);
+    page().calls.clear();
+    MoveTo(hdc, 2000, -1000);
+    LineTo(hdc, 2000, -1000);
+    ASSERT_EQ(Lines(page()).size(), 1u);
+    EXPECT_EQ(Lines(page())[0].from, (DevicePoint{1000, 500}));
+
+    // Fonts and pens scale with it.
+    const HFONT font = TimesFont(100);
+    const HGDIOBJ old = SelectObject(hdc, font);
+    TextOut(hdc, 0, 0, "A", 1);
+    SelectObject(hdc, old);
+    DeleteObject(font);
+    const auto texts = Texts(page());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].font.height, 50);
+}
+
 TEST_F(MappingTest, ClipRectanglesWithYUpComeOutInOrder) {
     ASSERT_NE(OpenPrinter(), 0);
     SetMapMode(hdc, MM_LOMETRIC);
