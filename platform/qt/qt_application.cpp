@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -23,9 +24,20 @@ namespace {
 
 bool starting = false;  // the QApplication is being made: its platform plugin comes up
 bool ending = false;
-std::string chosenPlatform;  // of -platform, else QT_QPA_PLATFORM, else Qt's default
-std::string chosenDisplay;   // of -display, else DISPLAY
+std::string chosenPlatform;   // of -platform, else QT_QPA_PLATFORM, else Qt's default
+std::string chosenDisplay;    // of -display, else DISPLAY
+bool platformChosen = false;  // by -platform or QT_QPA_PLATFORM, not Qt's own choice
+std::string waylandDisplay;   // WAYLAND_DISPLAY
 QtMessageHandler nextHandler = nullptr;
+
+// What Qt said while its platform plugin came up: said after all when the start succeeds, left
+// unsaid when the start fails, for the one line that says why.
+struct StartMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<StartMessage> startMessages;
 void (*displayLossCleanup)() = nullptr;
 
 [[noreturn]] void EndWithLine(const std::string& line) {
@@ -39,18 +51,31 @@ void (*displayLossCleanup)() = nullptr;
 void NoteChosenDisplay(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
-    chosenPlatform = platform != nullptr && *platform != '\0' ? platform : "xcb";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    platformChosen = platform != nullptr && *platform != '\0';
+    chosenPlatform = platformChosen ? platform : "xcb";
     chosenDisplay = display != nullptr ? display : "";
+    waylandDisplay = wayland != nullptr ? wayland : "";
     for (int i = 1; i + 1 < argc; i++) {
         std::string_view option = argv[i];
         if (option.substr(0, 2) == "--") option.remove_prefix(1);
-        if (option == "-platform") chosenPlatform = argv[i + 1];
+        if (option == "-platform") {
+            chosenPlatform = argv[i + 1];
+            platformChosen = true;
+        }
         if (option == "-display") chosenDisplay = argv[i + 1];
     }
     chosenPlatform = chosenPlatform.substr(0, chosenPlatform.find(':'));  // options follow a colon
 }
 
 std::string NoDisplayLine() {
+    // Qt tries a Wayland display first where one is named, and X where that fails: the line names
+    // the variable the user set.
+    const bool wayland =
+        chosenPlatform == "wayland" || (!platformChosen && !waylandDisplay.empty() && chosenDisplay.empty());
+    if (wayland && waylandDisplay.empty())
+        return "no Wayland display to show the window on: WAYLAND_DISPLAY is not set";
+    if (wayland) return "cannot open the Wayland display \"" + waylandDisplay + "\"";
     if (chosenPlatform != "xcb") return "cannot start on the platform \"" + chosenPlatform + "\"";
     if (chosenDisplay.empty()) return "no display to show the window on: DISPLAY is not set";
     return "cannot open the display \"" + chosenDisplay + "\"";
@@ -71,6 +96,12 @@ bool DisplayConnectionBroken() {
     _exit(1);
 }
 
+// Qt's Wayland plugin says so in a warning and then ends the process at once.
+bool WaylandConnectionLost(const QString& message) {
+    return qGuiApp != nullptr && QGuiApplication::platformName() == QLatin1String("wayland") &&
+           message.startsWith(QLatin1String("The Wayland connection"));
+}
+
 // Qt ends the process with exit() when it finds the connection broken; this runs before the static
 // destructors of everything installed before it.
 void EndIfDisplayLost() {
@@ -85,10 +116,27 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         if (type == QtFatalMsg) EndWithLine(NoDisplayLine());
         // The platform plugin's complaints before that: the one line says it all.
         if (context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0) return;
-    } else if (qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread() && DisplayConnectionBroken()) {
-        EndOnDisplayLoss();
+        startMessages.push_back({type, context.category != nullptr ? context.category : "", message});
+        return;
     }
+    if (WaylandConnectionLost(message)) {
+        // Away from the application's thread the windows cannot be taken down: the line alone.
+        if (QThread::currentThread() == qGuiApp->thread()) EndOnDisplayLoss();
+        ending = true;
+        EndWithLine("the connection to the display was lost");
+    }
+    if (qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread() && DisplayConnectionBroken())
+        EndOnDisplayLoss();
     nextHandler(type, context, message);
+}
+
+// The start went well: what Qt said meanwhile is said now.
+void SayStartMessages() {
+    for (const StartMessage& said : startMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, said.category.empty() ? nullptr : said.category.c_str());
+        nextHandler(said.type, context, said.text);
+    }
+    startMessages.clear();
 }
 
 }  // namespace
@@ -110,6 +158,7 @@ void EnsureQtApplication(int& argc, char** argv) {
         starting = true;
         static QApplication* const application = new QApplication(argc, argv);
         starting = false;
+        SayStartMessages();
         (void)application;
         // Menu bars stay in their frames on every desktop; so no menu bar asks the session bus
         // whether the desktop has a global menu, a wait before the window can show.
