@@ -12,6 +12,7 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkgconf              # the build
   qt6-base-dev qt6-svg-dev libgl-dev  # the Qt 6 back end (widgets, the PDF page writer, SVG icons)
+  qt6-wayland                         # the Qt 6 back end on a Wayland desktop
   libcups2-dev                        # print jobs handed to the print service through libcups
   zlib1g-dev                          # the PNG charts' checksums
   libisal-dev                         # compressing PNG charts fast (igzip)
@@ -31,6 +32,9 @@ test_packages=(
   libxdamage-dev                      # benchmarks: the first drawing on a window
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
+  icewm metacity fluxbox              # end-to-end tests of modal dialogs under more window managers
+  adwaita-qt6                         # the Adwaita and Adwaita-Dark styles: the fields' and lists' contrast test
+  weston                              # a headless Wayland compositor: the viewer's end when it goes away
   dbus-daemon dbus-bin at-spi2-core   # end-to-end test on a private session bus and the accessibility bus
   python3-pyatspi                     # end-to-end test: reading the accessible tree as a screen reader does
   dbus-x11                            # dbus-launch: the test that runs without a session bus sees that none is launched

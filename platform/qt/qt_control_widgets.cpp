@@ -15,6 +15,7 @@
 
 #include "platform/dialogs/dialog_input.h"
 #include "platform/qt/qt_control_list.h"
+#include "platform/qt/qt_control_palette.h"
 #include "platform/qt/qt_control_text.h"
 #include "platform/qt/qt_window_text.h"
 
@@ -193,6 +194,8 @@ QWidget* CreateControlWidget(HWND control, const ControlSpec& controlSpec, QWidg
     widget->setGeometry(controlSpec.rect.left, controlSpec.rect.top, controlSpec.rect.right - controlSpec.rect.left,
                         controlSpec.rect.bottom - controlSpec.rect.top);
     if (controlSpec.kind == ControlKind::Shade) widget->lower();
+    if (controlSpec.kind == ControlKind::Edit || controlSpec.kind == ControlKind::ListBox)
+        widget->setPalette(EnabledTextPalette(widget->palette()));
     widget->show();
     return widget;
 }

@@ -188,7 +188,10 @@ void QtWindowFrame::closeEvent(QCloseEvent* event) {
     // The core decides; a close it accepts destroys the window, and with it this frame.
     event->ignore();
     const HWND hwnd = hwnd_;
-    events_.push([hwnd] { ReportCloseRequest(hwnd); });
+    // A dialog whose close is greyed has none to offer, but some window managers draw one anyway:
+    // there it does what Escape does, the dialog's Cancel.
+    if (kind_ == FrameKind::Dialog && !closeOffered_) events_.push([hwnd] { ReportKey(hwnd, VK_ESCAPE, false); });
+    else events_.push([hwnd] { ReportCloseRequest(hwnd); });
 }
 
 }  // namespace platform::qt

@@ -3,7 +3,8 @@
 # The real viewer on a desktop's buses: with a private session bus and the accessibility bus beside
 # it, the viewer joins the session bus with one connection, its window joins the accessibility bus
 # (where screen readers find it), and what a screen reader reads there is right: the chart's people by
-# name and RIN with their detail lines over their bands, the focus moved by Right and announced, the
+# name and RIN with their detail lines over their bands, the focus moved by Right and announced (and
+# the dotted focus mark on the screen around that band, absent before the first key), the
 # status bar's help for a highlighted menu item, the Open dialog's named field and lists. Project,
 # Exit still ends it with status 0 and nothing said.
 #
@@ -67,8 +68,11 @@ session=$(connections_of "$DBUS_SESSION_BUS_ADDRESS" "$viewer_pid")
 # What a screen reader reads, through the accessibility bus.
 open_sample
 "$tree" chart "$viewer_pid" "$export_tool" "$sample" || fail "the chart reads wrong"
+# The focus mark shows only once a key of the chart is pressed. (Absent: one look at the screen.)
+"$tree" mark "$viewer_pid" "Friedericke QUELLENBROCKART, RIN 1" absent || fail "the focus mark shows before any key"
 # The sample's RIN 1 has RIN 101 as father.
 "$tree" focus "$viewer_pid" "Samuel QUELLENBROCKART, RIN 101" xdotool key Right || fail "Right moved no focus"
+"$tree" mark "$viewer_pid" "Samuel QUELLENBROCKART, RIN 101" shown || fail "no focus mark after Right"
 open_menu 25 || fail "the Project menu did not open"
 xdotool key Down
 "$tree" status "$viewer_pid" "Allows you to search for a PAF database and open it for viewing" ||

@@ -9,6 +9,8 @@
 #       the chart fits to its columns (kinlook-export --list --width gives them), over its name band
 #   accessible_tree.py focus PID NAME COMMAND...    runs COMMAND (a key press); the person NAME then has
 #       the focus, and a focus event said so
+#   accessible_tree.py mark PID NAME shown|absent   the screen shows (or not) the dotted focus mark on
+#       the edges of the band of the person NAME, as the accessible extents place it
 #   accessible_tree.py status PID TEXT              the status bar reads TEXT
 #   accessible_tree.py open-dialog PID              the Open dialog is a dialog whose field and lists
 #       carry their labels' names, and whose drive entries read as words
@@ -92,7 +94,9 @@ def expected_people(export, database, width):
         row = dict(zip(header, [unescape(f) for f in line.split("\t")]))
         if row["RIN"] == "0":
             continue
-        surname = "".join(c.upper() if "a" <= c <= "z" else c for c in row["surname"])
+        # The upper case of Windows-1252: a to z, à to þ but ÷, and š œ ž ÿ.
+        surname = "".join(c.upper() if "a" <= c <= "z" or ("\u00e0" <= c <= "\u00fe" and c != "\u00f7") or c in "\u0161\u0153\u017e\u00ff"
+                          else c for c in row["surname"])
         name = (row["given"] + " " + surname).strip()
         title = (name + ", " if name else "") + "RIN " + row["RIN"]
         shown = []
@@ -174,6 +178,51 @@ def check_focus(pid, name, command):
     print("focus: %s, announced" % name)
 
 
+def screenshot():
+    """The whole screen as (width, height, rgb bytes), from a binary PPM."""
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    return int(fields[1]), int(fields[2]), data[at + 1:]
+
+
+def mark_shown(pid, name):
+    chart = chart_of(pid)
+    persons = [p for p in people(chart) if p.name == name] if chart else []
+    if len(persons) != 1:
+        return False, "no person %r" % name
+    x, y, w, h = extents(persons[0])
+    width, _, rgb = screenshot()
+    def black(px, py):
+        i = 3 * (py * width + px)
+        return rgb[i:i + 3] == b"\0\0\0"
+    # Every other pixel of the band's edges, in one checkerboard phase from its top-left corner.
+    edge = [(px, py) for px in range(x, x + w) for py in (y, y + h - 1)]
+    edge += [(px, py) for py in range(y + 1, y + h - 1) for px in (x, x + w - 1)]
+    dots = [(px, py) for px, py in edge if (px - x + py - y) % 2 == 0]
+    missing = [(px, py) for px, py in dots if not black(px, py)]
+    return not missing, "%d of %d dots of the band %r not black" % (len(missing), len(dots), (x, y, w, h))
+
+
+def check_mark(pid, name, wanted):
+    if wanted == "shown":
+        ok, seen = waiting(lambda: mark_shown(pid, name))
+        if not ok:
+            fail("no focus mark around %r: %s" % (name, seen))
+    else:
+        shown, seen = mark_shown(pid, name)
+        if shown:
+            fail("a focus mark around %r before any key" % name)
+    print("focus mark around %s: %s" % (name, wanted))
+
+
 def check_status(pid, text):
     def look():
         chart = chart_of(pid)
@@ -214,6 +263,8 @@ def main():
         check_chart(pid, sys.argv[3], sys.argv[4])
     elif command == "focus":
         check_focus(pid, sys.argv[3], sys.argv[4:])
+    elif command == "mark":
+        check_mark(pid, sys.argv[3], sys.argv[4])
     elif command == "status":
         check_status(pid, sys.argv[3])
     elif command == "open-dialog":

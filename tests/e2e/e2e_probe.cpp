@@ -4,11 +4,15 @@
 //
 //   e2e_probe close WINDOW                     sends WM_DELETE_WINDOW to the window
 //   e2e_probe destroy WINDOW                   destroys the window from outside its program
+//   e2e_probe first-title PREFIX               prints "ready", then, once a new top-level window whose
+//                                                title begins with PREFIX is mapped, the title it had
+//                                                then; fails when it changes in the next half second
 //   e2e_probe chart SHOT.ppm X Y W H TEXTH GENS  checks the empty chart of GENS generations in the frame
 //                                                at X,Y (W x H, menu bar on top) for the font height TEXTH
 //   e2e_probe status SHOT.ppm X Y W H TEXTH      prints a checksum of the status box's pixels
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,6 +78,64 @@ int Destroy(const char* windowText) {
     XSync(display, False);
     XCloseDisplay(display);
     return 0;
+}
+
+std::string WindowTitle(Display* display, Window window) {
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 4096, False, utf8, &type,
+                           &format, &count, &left, &data) == Success &&
+        data != nullptr && format == 8)
+        title.assign(reinterpret_cast<const char*>(data), count);
+    if (data != nullptr) XFree(data);
+    return title;
+}
+
+// Watches every new top-level window: once one whose title begins with `prefix` is mapped, prints
+// the title it had when the window manager came to show it, and fails when the title changes in
+// the half second after that (a window manager may keep showing the title it found at first).
+int TitleAtMap(const std::string& prefix) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 2;
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    std::cout << "ready" << std::endl;
+    for (;;) {
+        XEvent event{};
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display)) {
+            XSelectInput(display, event.xcreatewindow.window, PropertyChangeMask | StructureNotifyMask);
+            continue;
+        }
+        if (event.type != MapNotify || event.xmap.event != event.xmap.window) continue;
+        const Window window = event.xmap.window;
+        XSync(display, False);  // every change made so far is in the queue now
+        const std::string title = WindowTitle(display, window);
+        const auto renamed = [](Display*, XEvent* e, XPointer arg) -> Bool {
+            const auto* watched = reinterpret_cast<const std::pair<Window, Atom>*>(arg);
+            return e->type == PropertyNotify && e->xproperty.window == watched->first &&
+                   e->xproperty.atom == watched->second;
+        };
+        std::pair<Window, Atom> watched{window, netName};
+        XEvent later{};
+        bool changed = XCheckIfEvent(display, &later, renamed, reinterpret_cast<XPointer>(&watched)) != 0;
+        if (!changed && title.rfind(prefix, 0) != 0) continue;
+        // A short look, not a wait: the title must not change after the window was mapped.
+        for (int look = 0; look < 10 && !changed; ++look) {
+            usleep(50000);
+            XSync(display, False);
+            changed = XCheckIfEvent(display, &later, renamed, reinterpret_cast<XPointer>(&watched)) != 0;
+        }
+        std::cout << (changed ? "changed after it was shown: " + WindowTitle(display, window) : title) << std::endl;
+        XCloseDisplay(display);
+        return changed ? 1 : 0;
+    }
 }
 
 // The client area: below the menu bar, whose last row is the first one that is not white going up
@@ -191,6 +254,7 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "close" && argc == 3) return Close(argv[2]);
     if (command == "destroy" && argc == 3) return Destroy(argv[2]);
+    if (command == "first-title" && argc == 3) return TitleAtMap(argv[2]);
     if ((command == "chart" && argc == 9) || (command == "status" && argc == 8)) {
         Image shot;
         if (!ReadPpm(argv[2], shot)) {
@@ -205,7 +269,8 @@ int main(int argc, char** argv) {
                   << client.top << "\n";
         return CheckChart(shot, client, textHeight, std::atoi(argv[8]));
     }
-    std::cerr << "usage: e2e_probe close WINDOW | destroy WINDOW | chart SHOT.ppm X Y W H TEXTH GENS | status SHOT.ppm "
+    std::cerr << "usage: e2e_probe close WINDOW | destroy WINDOW | first-title PREFIX | chart SHOT.ppm X Y W H TEXTH "
+                 "GENS | status SHOT.ppm "
                  "X Y W H TEXTH\n";
     return 2;
 }

@@ -105,6 +105,9 @@ cannot open the display ":$unused"|DISPLAY=:$unused|
 cannot open the display ":$unused"|-u DISPLAY|-display :$unused
 cannot start on the platform "nonesuch"|QT_QPA_PLATFORM=nonesuch|
 cannot start on the platform "nonesuch"|-u DISPLAY|-platform nonesuch
+cannot open the Wayland display "nosuch"|-u DISPLAY WAYLAND_DISPLAY=nosuch|
+cannot open the Wayland display "nosuch"|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch|
+no Wayland display to show the window on: WAYLAND_DISPLAY is not set|QT_QPA_PLATFORM=wayland|
 EOF
     ;;
   closed-fds)

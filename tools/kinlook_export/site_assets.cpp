@@ -39,8 +39,9 @@ li { overflow-wrap: anywhere; }
 .search { margin: 1rem 0; }
 .search input { font: inherit; width: 100%; max-width: 24rem; box-sizing: border-box; padding: 0.3rem; }
 .search label { display: block; font-weight: bold; }
-#persons ul { list-style: none; padding: 0; columns: 20rem; }
-#persons li { break-inside: avoid; padding: 0.1rem 0; }
+/* One column: laid out in columns, an index of tens of thousands takes a browser a minute. */
+#persons ul { list-style: none; padding: 0; }
+#persons li { padding: 0.1rem 0; }
 [hidden] { display: none !important; }
 @media (max-width: 30rem) {
   body { padding: 0 0.5rem 0.5rem; }
@@ -55,7 +56,6 @@ li { overflow-wrap: anywhere; }
   a, a:visited { color: #000; text-decoration: none; }
   .chart { overflow: visible; }
   .chart svg { border: none; break-inside: avoid; min-width: 0; }
-  #persons ul { columns: 2; }
   h2, h3 { break-after: avoid; }
 }
 )css";
@@ -89,10 +89,11 @@ const char kSiteSearchScript[] = R"js(// Written by kinlook-export. Filters the 
       var inGroup = 0;
       group.forEach(function (entry) {
         var match = words.every(function (word) { return entry.text.indexOf(word) !== -1; });
-        entry.item.hidden = !match;
+        // Only what changes is touched: an index may hold tens of thousands.
+        if (entry.item.hidden === match) entry.item.hidden = !match;
         if (match) inGroup++;
       });
-      groups[g].hidden = inGroup === 0;
+      if (groups[g].hidden !== (inGroup === 0)) groups[g].hidden = inGroup === 0;
       shown += inGroup;
     });
     found.textContent = words.length === 0 ? "" : shown + " of " + total + " persons";

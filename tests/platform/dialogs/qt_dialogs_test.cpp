@@ -12,9 +12,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "platform/qt/install.h"
 #include "platform/qt/qt_control_backend.h"
 #include "platform/qt/qt_control_list.h"
+#include "platform/qt/qt_control_palette.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/qt/qt_window_frame.h"
 #include "platform/qt/qt_window_text.h"
@@ -383,6 +387,84 @@ TEST_F(QtDialogTest, FolderNamesShowInTheSystemsEncodingAndOtherTextsAsWindows12
         ASSERT_TRUE(DlgDirList(dialog, back, kListId, kEditId, DDL_EXCLUSIVE | DDL_DIRECTORY));
     }
     DestroyWindow(dialog);
+}
+
+// Dialog frames offer neither minimise nor maximise; one whose Close is greyed offers no close, and
+// where a window manager draws one anyway, its close is the dialog's Cancel, as Escape is.
+TEST_F(QtDialogTest, ADialogFrameOffersNoMinimiseAndItsGreyedCloseIsCancel) {
+    const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+    ASSERT_NE(dialog, 0);
+    EnableMenuItem(GetSystemMenu(dialog, FALSE), SC_CLOSE, MF_GRAYED);
+    Pump(dialog);
+    platform::qt::QtWindowFrame* frame = platform::qt::FrameOf(dialog);
+    ASSERT_NE(frame, nullptr);
+    const Qt::WindowFlags flags = frame->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
+    frame->close();
+    Pump(dialog);
+    ASSERT_EQ(Commands().size(), 1u);
+    EXPECT_EQ(Commands()[0].id, static_cast<WPARAM>(IDCANCEL));
+    DestroyWindow(dialog);
+}
+
+TEST(ContrastTest, RatiosAsWcagDefinesThem) {
+    EXPECT_DOUBLE_EQ(platform::qt::ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(platform::qt::ContrastRatio(Qt::white, Qt::black), 21.0);
+    EXPECT_DOUBLE_EQ(platform::qt::ContrastRatio(QColor(45, 45, 45), QColor(45, 45, 45)), 1.0);
+    // Adwaita-Dark's inactive grey on its base: what made enabled lists look disabled.
+    EXPECT_NEAR(platform::qt::ContrastRatio(QColor(145, 145, 145), QColor(45, 45, 45)), 4.4, 0.05);
+}
+
+// Enabled fields and lists read in the palette's enabled text colours, whether their window is
+// active or not, at 4.5:1 or more against their base, in light and dark styles: the styles' own
+// palettes (Fusion, Adwaita, Adwaita-Dark) and the Breeze colour schemes (their inactive text is
+// the scheme's inactive foreground).
+TEST_F(QtDialogTest, EnabledFieldsAndListsReadInEnabledColoursInLightAndDarkStyles) {
+    struct Scheme {
+        const char* name;
+        QColor text, base, inactiveText;
+    };
+    const Scheme breeze[] = {{"Breeze", QColor(35, 38, 41), QColor(255, 255, 255), QColor(112, 125, 138)},
+                             {"Breeze Dark", QColor(252, 252, 252), QColor(27, 30, 32), QColor(161, 169, 177)}};
+    const QPalette before = QApplication::palette();
+    struct Look {
+        QString name;
+        QPalette palette;
+    };
+    std::vector<Look> looks;
+    for (const char* styleName : {"Fusion", "Adwaita", "Adwaita-Dark"}) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        ASSERT_NE(style, nullptr) << styleName << " is not installed (scripts/setup.sh installs adwaita-qt6)";
+        looks.push_back({styleName, style->standardPalette()});
+    }
+    for (const Scheme& scheme : breeze) {
+        QPalette palette;
+        palette.setColor(QPalette::Text, scheme.text);
+        palette.setColor(QPalette::Base, scheme.base);
+        palette.setColor(QPalette::Inactive, QPalette::Text, scheme.inactiveText);
+        looks.push_back({scheme.name, palette});
+    }
+    for (const Look& look : looks) {
+        QApplication::setPalette(look.palette);
+        const HWND dialog = CreateDialog(0, "VISIBLEFORM", owner, RecordingProc);
+        ASSERT_NE(dialog, 0);
+        for (QWidget* widget : {static_cast<QWidget*>(Control<QLineEdit>(dialog, kEditId)),
+                                static_cast<QWidget*>(Control<platform::qt::QtListBox>(dialog, kListId))}) {
+            ASSERT_NE(widget, nullptr);
+            const QPalette shown = widget->palette();
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                EXPECT_EQ(shown.color(group, QPalette::Text), look.palette.color(QPalette::Active, QPalette::Text))
+                    << look.name.toStdString();
+                EXPECT_GE(
+                    platform::qt::ContrastRatio(shown.color(group, QPalette::Text), shown.color(group, QPalette::Base)),
+                    4.5)
+                    << look.name.toStdString() << " group " << group;
+            }
+        }
+        DestroyWindow(dialog);
+    }
+    QApplication::setPalette(before);
 }
 
 // A name too long for its list is cut short on the screen: its tooltip and its accessible name are
