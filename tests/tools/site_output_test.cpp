@@ -84,7 +84,7 @@ TEST_F(SiteTest, APersonsPageHoldsEveryFieldTheChartAndTheFamily) {
              "<a href=\"2.html\" aria-label=\"Karl QUELLENBROCKART\">",
              "<a href=\"7.html\" aria-label=\"Wilhelm QUELLENBROCKART\">",
              // The pedigree loop: RIN 1's great-grandfather is her own son.
-             "<a href=\"8.html\" aria-label=\"J\xC3\xBCrgen M\xC3\xBCLLER\">",
+             "<a href=\"8.html\" aria-label=\"J\xC3\xBCrgen M\xC3\x9CLLER\">",
              "<li>Father: <a href=\"2.html\">Karl QUELLENBROCKART</a> (b. 1910)</li>",
              "<h3>Marriage with Hans BAUER</h3>",
              "<li>Date: 14 May 1962</li>\n<li>Place: Ulm</li>",
@@ -141,6 +141,10 @@ TEST_F(SiteTest, TheIndexListsEveryoneSortedAndGroupedByTheSurnamesFirstLetter) 
                              "<script src=\"search.js\" defer></script>", "<div id=\"search\" class=\"search\""})
         EXPECT_NE(index.find(part), std::string::npos) << part;
     EXPECT_LT(index.find("Primary person"), index.find("<div id=\"persons\">"));
+    // Without the script the search field stays hidden and every entry is shown.
+    EXPECT_NE(index.find("<div id=\"search\" class=\"search\" role=\"search\" hidden>"), std::string::npos);
+    EXPECT_EQ(index.find("<li hidden"), std::string::npos);
+    EXPECT_EQ(index.find("<section hidden"), std::string::npos);
 }
 
 // No text of the database makes markup: each of its <, &, " and control bytes is escaped or blank.
