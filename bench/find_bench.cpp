@@ -58,6 +58,18 @@ void BM_FurtherKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_FurtherKeystroke)->Unit(benchmark::kMillisecond);
 
+// The family of a person with the texts of its entries, as the Family dialog makes them.
+size_t ShowFamily(const PERSON_INDEX& index, uint16_t rin) {
+    const PERSON_FAMILY f = CurrentPersonFamily(rin);
+    size_t bytes = GetPersonEntryTextOfRIN(index, f.Father).size() + GetPersonEntryTextOfRIN(index, f.Mother).size();
+    for (const FAMILY_MARRIAGE& m : f.Marriages) {
+        bytes += GetPersonEntryTextOfRIN(index, m.Spouse).size();
+        for (uint16_t child : m.Children) bytes += GetPersonEntryTextOfRIN(index, child).size();
+    }
+    for (uint16_t sibling : f.Siblings) bytes += GetPersonEntryTextOfRIN(index, sibling).size();
+    return bytes;
+}
+
 // The first family after opening reads the links whole; later ones only a few marriages.
 void BM_FirstFamilyAfterOpening(benchmark::State& state) {
     UseFullDatabase();
@@ -68,11 +80,7 @@ void BM_FirstFamilyAfterOpening(benchmark::State& state) {
         ForgetDatabaseIndex();
         const PERSON_INDEX& index = CurrentPersonIndex();
         state.ResumeTiming();
-        const PERSON_FAMILY f = CurrentPersonFamily(rin);
-        size_t bytes = GetPersonEntryTextOfRIN(index, f.Father).size();
-        for (const FAMILY_MARRIAGE& m : f.Marriages)
-            for (uint16_t child : m.Children) bytes += GetPersonEntryTextOfRIN(index, child).size();
-        benchmark::DoNotOptimize(bytes);
+        benchmark::DoNotOptimize(ShowFamily(index, rin));
         rin = static_cast<uint16_t>(rin % 65535 + 1);
     }
 }
@@ -84,11 +92,7 @@ void BM_FurtherFamily(benchmark::State& state) {
     CurrentPersonFamily(1);
     uint16_t rin = 1;
     for (auto _ : state) {
-        const PERSON_FAMILY f = CurrentPersonFamily(rin);
-        size_t bytes = GetPersonEntryTextOfRIN(index, f.Father).size();
-        for (const FAMILY_MARRIAGE& m : f.Marriages)
-            for (uint16_t child : m.Children) bytes += GetPersonEntryTextOfRIN(index, child).size();
-        benchmark::DoNotOptimize(bytes);
+        benchmark::DoNotOptimize(ShowFamily(index, rin));
         rin = static_cast<uint16_t>(rin % 65535 + 1);
     }
 }

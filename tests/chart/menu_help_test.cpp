@@ -66,6 +66,10 @@ const HelpCase kHelpTexts[] = {
     {105, "Always uses five generations, regardless of window size"},
     {106, "Always uses six generations, regardless of window size"},
     {0xF000, "Allows you to change the size of this window (you can also do this with the mouse)"},
+    {200, "Finds a person by name and puts that person in the first position on the pedigree"},
+    {201, "Shows the parents, spouses, children and siblings of the person in the first position"},
+    {202, "Puts the previous person back in the first position on the pedigree"},
+    {203, "Puts the person you went back from in the first position again"},
 };
 
 TEST_F(MenuHelpTest, EveryItemWithHelpShowsItsTextAndReturnsZero) {

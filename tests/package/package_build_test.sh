@@ -5,10 +5,13 @@
 # last commit; both programs are hardened (BIND_NOW, fortified calls); and the package's
 # kinlook-export writes the sample's outputs exactly as this build's does, so the flags change no
 # output.
-#   package_build_test.sh BUILD_DIR SOURCE_DIR
+#   package_build_test.sh BUILD_DIR SOURCE_DIR COMPARE_OUTPUTS
+# COMPARE_OUTPUTS is no where BUILD_DIR is built otherwise than the package (the sanitizer build),
+# whose outputs are not the measure.
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
+compare_outputs=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -47,6 +50,10 @@ for program in kinlook kinlook-export; do
 done
 
 # The same outputs, byte for byte, from the package's tool and this build's.
+if [ "$compare_outputs" != yes ]; then
+  echo "two package builds alike, hardened; outputs not compared with this build"
+  exit 0
+fi
 sample="$source/examples/sample"
 for output in "--list" "--png chart.png" "--svg chart.svg" "--pdf page.pdf" "--gedcom family.ged"; do
   read -r option file <<<"$output"

@@ -141,6 +141,10 @@ TEST_F(SiteTest, TheIndexListsEveryoneSortedAndGroupedByTheSurnamesFirstLetter) 
                              "<script src=\"search.js\" defer></script>", "<div id=\"search\" class=\"search\""})
         EXPECT_NE(index.find(part), std::string::npos) << part;
     EXPECT_LT(index.find("Primary person"), index.find("<div id=\"persons\">"));
+    // Without the script the search field stays hidden and every entry is shown.
+    EXPECT_NE(index.find("<div id=\"search\" class=\"search\" role=\"search\" hidden>"), std::string::npos);
+    EXPECT_EQ(index.find("<li hidden"), std::string::npos);
+    EXPECT_EQ(index.find("<section hidden"), std::string::npos);
 }
 
 // No text of the database makes markup: each of its <, &, " and control bytes is escaped or blank.

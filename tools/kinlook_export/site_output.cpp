@@ -185,14 +185,19 @@ std::string WriteSiteOutput(const ExportOptions& options) {
     }
     const unsigned painters = PainterCount(order.size());
     Progress progress(order.size());
+    uint32_t written = 0;
     const int result = RunWorkers(
         painters,
         [&](unsigned k, std::atomic<uint32_t>& done) {
             const size_t first = order.size() * k / painters, last = order.size() * (k + 1) / painters;
             return PaintPages(folder, people, std::span(order).subspan(first, last - first), options.generations, done);
         },
-        [&](uint32_t done) { progress.Show(done); }, [] { return stopSignal != 0; });
-    progress.End(order.size());
+        [&](uint32_t done) {
+            written = done;
+            progress.Show(done);
+        },
+        [] { return stopSignal != 0; });
+    progress.End(written);
 
     std::string error;
     if (result == kWorkerChartFailed) error = "cannot paint the charts";
