@@ -73,8 +73,12 @@ void DrawSlotTexts(const ChartFrame& f, const TAFEL_INDIVIDUAL& slot, int x0, fl
     if (slot.RIN != 0) {
         snprintf(buff, sizeof buff, " %u", static_cast<unsigned>(slot.RIN));
         iLineX += LOWORD(GetTextExtent(f.hdc, slot.DisplayName, static_cast<int16_t>(strlen(slot.DisplayName))));
-        SetTextColor(f.hdc, kRINColor);
-        DrawText(f.hdc, iLineX, Trunc(iLineY), r, buff);
+        // A RIN cut at the clip would read as another person's number: it is drawn whole or not at all.
+        const int iRINRight = iLineX + LOWORD(GetTextExtent(f.hdc, buff, static_cast<int16_t>(strlen(buff))));
+        if (iRINRight <= r->right) {
+            SetTextColor(f.hdc, kRINColor);
+            DrawText(f.hdc, iLineX, Trunc(iLineY), r, buff);
+        }
     }
 
     SetTextColor(f.hdc, kDetailColor);

@@ -6,6 +6,6 @@
 
 #include "platform/win_types.h"
 
-// Draws the separator at iSeparatorY with the selected pen across the box, then the box `r` filled
-// white with `text` in black, its bottom at r->bottom - 1.
+// Draws the box `r` filled white with `text` in black, its bottom at r->bottom - 1, then the separator
+// at iSeparatorY with the selected pen across the window.
 void DrawStatusLine(HDC hdc, int16_t iSeparatorY, const RECT* r, const char* text);

@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "text/display_person_name.h"
 #include "text/display_vars.h"
+#include "text/text_fits.h"
 
 namespace {
 
@@ -34,12 +35,25 @@ void CopyText(char* buffer, const char* text, size_t textSize) {
 
 int16_t TextLength(const char* text) { return static_cast<int16_t>(std::strlen(text)); }
 
-// The name is drawn in the large serif font, so it is fitted in that font (selected on hdc) to the
-// width the other strings get: fitted in the small font it would run into the next column.
-void FitNameForPage(HDC hdc, int16_t iTempWidth, int16_t i) {
+// Where the room of a slot's name ends: at the next column's line for slots 1 to 7 (slot 1's texts
+// stand in the column of slots 2 and 3, its labels right of their line), at the layout's right edge
+// for slots 8 to 15.
+int16_t NameRoomEnd(const POINT Corner[], int16_t i) {
+    if (i >= 8) return kLastLineX;
+    return i >= 4 ? Corner[8].x : Corner[4].x;
+}
+
+// The name is drawn in the large serif font (selected on hdc), so it is fitted in that font, through
+// the usual fallbacks, to its room from x to the next column less one blank; a surname too wide even
+// alone is cut after the last character that fits, so that it never runs into the next column or
+// off the page.
+void FitNameForPage(HDC hdc, int16_t x, int16_t iRoomEnd, int16_t i) {
     TAFEL_INDIVIDUAL& slot = TafelIndividual[i];
     if (slot.RIN == 0) return;
-    const std::string name = GetDisplayPersonName(hdc, iTempWidth, slot.Surname, slot.Given1, slot.Given2, slot.Given3);
+    const int16_t iGap = static_cast<int16_t>(LOWORD(GetTextExtent(hdc, " ", 1)));
+    const auto iRoom = static_cast<int16_t>(iRoomEnd - x - iGap);
+    std::string name = GetDisplayPersonName(hdc, iRoom, slot.Surname, slot.Given1, slot.Given2, slot.Given3);
+    while (!name.empty() && !TextFits(hdc, iRoom, name)) name.pop_back();
     const size_t length = name.size() < sizeof slot.DisplayName ? name.size() : sizeof slot.DisplayName - 1;
     std::memcpy(slot.DisplayName, name.data(), length);
     slot.DisplayName[length] = '\0';
@@ -157,7 +171,7 @@ void PageGDICalls(HDC hdcPrn, int16_t cxPage, int16_t cyPage) {
         const int16_t y = Corner[i].y;
 
         // Refit the slot's strings for the page, measured in the small sans-serif font; the name then
-        // in the large serif font that draws it.
+        // in the large serif font that draws it, to the room it has.
         SelectObject(hdcPrn, hFontSmallHelv);
         const int16_t e = static_cast<int16_t>(LOWORD(GetTextExtent(hdcPrn, "Married ", 8)));
         const int16_t iLabelX = static_cast<int16_t>((i == 1 ? Corner[3].x : x) + 10);
@@ -165,7 +179,7 @@ void PageGDICalls(HDC hdcPrn, int16_t cxPage, int16_t cyPage) {
         UPDATEDISPLAYVARS(hdcPrn, static_cast<int16_t>(530 - e), 0, i);
 
         SelectObject(hdcPrn, hFontLargeTimes);
-        FitNameForPage(hdcPrn, static_cast<int16_t>(530 - e), i);
+        FitNameForPage(hdcPrn, static_cast<int16_t>(x + 5), NameRoomEnd(Corner, i), i);
         SetTextAlign(hdcPrn, TA_LEFT | TA_BASELINE);
         CopyText(szText, TafelIndividual[i].DisplayName, sizeof TafelIndividual[i].DisplayName);
         TextOut(hdcPrn, static_cast<int16_t>(x + 5), static_cast<int16_t>(y + 5), szText, TextLength(szText));

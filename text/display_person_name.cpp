@@ -2,13 +2,13 @@
 #include "text/display_person_name.h"
 
 #include "text/text_fits.h"
+#include "text/upper_case.h"
 
 namespace {
 
-// Bytes 128 to 255 stay as they are: only the letters of plain ASCII change.
+// The letters of Windows-1252, accented ones too: "Grünhofer" is "GRÜNHOFER".
 void UpperCaseInPlace(char* text) {
-    for (char* c = text; *c != '\0'; ++c)
-        if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+    for (char* c = text; *c != '\0'; ++c) *c = UpperCase1252(static_cast<unsigned char>(*c));
 }
 
 }  // namespace

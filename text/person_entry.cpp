@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/person_entry.h"
 
-namespace {
-
-char UpperLetter(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-    if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<char>(c - 0x10);  // š œ ž
-    if (c == 0xFF) return static_cast<char>(0x9F);                                // ÿ
-    if (c >= 0xE0 && c != 0xF7) return static_cast<char>(c - 0x20);               // à to þ, not ÷
-    return static_cast<char>(c);
-}
-
-}  // namespace
+#include "text/upper_case.h"
 
 std::string GetPersonSurname(const PERSON_INDEX& index, const PERSON_ENTRY& person) {
     std::string surname(NameText(index, person.Surname));
-    for (char& c : surname) c = UpperLetter(static_cast<unsigned char>(c));
+    for (char& c : surname) c = UpperCase1252(static_cast<unsigned char>(c));
     return surname;
 }
 

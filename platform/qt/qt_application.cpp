@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_application.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -8,11 +9,15 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -79,6 +84,35 @@ std::string NoDisplayLine() {
     if (chosenPlatform != "xcb") return "cannot start on the platform \"" + chosenPlatform + "\"";
     if (chosenDisplay.empty()) return "no display to show the window on: DISPLAY is not set";
     return "cannot open the display \"" + chosenDisplay + "\"";
+}
+
+// The longest a display may take to answer a connection before the program gives up on it.
+constexpr auto kDisplayAnswer = std::chrono::seconds(5);
+
+// Opens the chosen X display before Qt does, so that a display that refuses the program (an
+// authorisation cookie missing) or never answers ends it with one line of ours: Qt's own connection
+// would print the server's reasons, or wait for an answer for ever. The connection stays open until
+// Qt has its own: the last client leaving would make the server reset under Qt's.
+xcb_connection_t* CheckDisplayAnswers() {
+    if (chosenPlatform != "xcb" || chosenDisplay.empty()) return nullptr;
+    if (!platformChosen && !waylandDisplay.empty()) return nullptr;  // Qt tries Wayland first
+    auto opened = std::make_shared<std::promise<xcb_connection_t*>>();
+    std::future<xcb_connection_t*> answer = opened->get_future();
+    // The connection writes a refusing server's reasons to standard error itself.
+    const int error = dup(STDERR_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (error >= 0 && quiet >= 0) dup2(quiet, STDERR_FILENO);
+    std::thread([display = chosenDisplay, opened] {
+        opened->set_value(xcb_connect(display.c_str(), nullptr));
+    }).detach();  // a display that never answers keeps it waiting until the program ends
+    const bool answered = answer.wait_for(kDisplayAnswer) == std::future_status::ready;
+    if (error >= 0 && quiet >= 0) dup2(error, STDERR_FILENO);
+    if (error >= 0) close(error);
+    if (quiet >= 0) close(quiet);
+    if (!answered) EndWithLine(NoDisplayLine() + ": it does not answer");
+    xcb_connection_t* connection = answer.get();
+    if (xcb_connection_has_error(connection) != 0) EndWithLine(NoDisplayLine());
+    return connection;
 }
 
 bool DisplayConnectionBroken() {
@@ -152,12 +186,14 @@ void EnsureQtApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
         NoteChosenDisplay(argc, argv);
         platform::qt::PrepareQtEnvironment();
+        xcb_connection_t* const checked = CheckDisplayAnswers();
         nextHandler = qInstallMessageHandler(MessageHandler);
         // QApplication keeps references to argc and argv for its whole life. It is never destroyed:
         // torn down among the static destructors it would touch Qt globals already gone.
         starting = true;
         static QApplication* const application = new QApplication(argc, argv);
         starting = false;
+        if (checked != nullptr) xcb_disconnect(checked);
         SayStartMessages();
         (void)application;
         // Menu bars stay in their frames on every desktop; so no menu bar asks the session bus

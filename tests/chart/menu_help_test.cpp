@@ -41,8 +41,9 @@ protected:
     }
 
     static std::vector<std::string> Expected(const std::string& text) {
-        std::vector<std::string> out = {"line 0,382 -> 640,382 w1 #000000", "fill 0,383,640,400 #ffffff"};
+        std::vector<std::string> out = {"fill 0,383,640,400 #ffffff"};
         if (!text.empty()) out.push_back("text '" + text + "' at 3,399 align 8 #000000 clip 0,383,640,400");
+        out.push_back("line 0,382 -> 640,382 w1 #000000");
         return out;
     }
 };
@@ -132,9 +133,9 @@ TEST_F(MenuHelpTest, TheBoxCoincidesWithThePaintsSoTheBannerCoversEveryTrace) {
     PaintNow();
     const std::vector<std::string> paint = Describe(Log());
     ASSERT_GE(paint.size(), 3u);
-    // The paint ends with the same separator and box, then the banner.
-    EXPECT_EQ(std::vector<std::string>(paint.end() - 3, paint.end() - 1),
-              std::vector<std::string>(help.begin(), help.begin() + 2));
+    // The paint ends with the same box, the banner in it, then the same separator.
+    EXPECT_EQ(paint[paint.size() - 3], help[0]);
+    EXPECT_EQ(paint.back(), help.back());
 }
 
 TEST_F(MenuHelpTest, ALongHelpTextIsCutAtTheClientAreasRightEdge) {
@@ -144,7 +145,7 @@ TEST_F(MenuHelpTest, ALongHelpTextIsCutAtTheClientAreasRightEdge) {
     SendMessage(hwnd_, WM_MENUSELECT, SC_SIZE, MAKELPARAM(MF_HILITE | MF_SYSMENU, 0));
     const std::vector<std::string> drawn = StatusLine();
     ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[2], "text '" + std::string(kHelpTexts[12].text) + "' at 3,99 align 8 #000000 clip 0,83,200,100");
+    EXPECT_EQ(drawn[1], "text '" + std::string(kHelpTexts[12].text) + "' at 3,99 align 8 #000000 clip 0,83,200,100");
 }
 
 TEST(MenuHelpTextTest, IdsWithoutHelpHaveNone) {

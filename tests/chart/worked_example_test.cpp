@@ -99,9 +99,9 @@ TEST_F(WorkedExampleTest, DrawsEverySlotTheStatusLineAndTheBannerExactly) {
     PaintNow();
     std::vector<std::string> expected = {"fill 0,0,640,400 #ffffff"};  // the class brush erases
     for (const SlotGeometry& g : kWorkedExample) ExpectSlot(expected, g);
-    expected.push_back("line 0,382 -> 640,382 w1 #000000");
     expected.push_back("fill 0,383,640,400 #ffffff");
     expected.push_back("text 'Kinlook for Windows by Quellenbrockart' at 3,399 align 8 #000000 clip 0,383,640,400");
+    expected.push_back("line 0,382 -> 640,382 w1 #000000");
 
     std::vector<std::string> drawn = Describe(Log());
     // Only this paint: the log also holds the first paint of the window.

@@ -94,7 +94,9 @@ def expected_people(export, database, width):
         row = dict(zip(header, [unescape(f) for f in line.split("\t")]))
         if row["RIN"] == "0":
             continue
-        surname = "".join(c.upper() if "a" <= c <= "z" else c for c in row["surname"])
+        # The upper case of Windows-1252: a to z, à to þ but ÷, and š œ ž ÿ.
+        surname = "".join(c.upper() if "a" <= c <= "z" or ("\u00e0" <= c <= "\u00fe" and c != "\u00f7") or c in "\u0161\u0153\u017e\u00ff"
+                          else c for c in row["surname"])
         name = (row["given"] + " " + surname).strip()
         title = (name + ", " if name else "") + "RIN " + row["RIN"]
         shown = []

@@ -64,6 +64,8 @@ expect_window_usable() {
   open_menu 25 || fail "the Project menu did not open after $1"
   xdotool key a
   [ -n "$(find_window "About...")" ] || fail "the main window took no menu command after $1"
+  # Escape reaches the box once it has the keyboard.
+  [ -n "$(find_focused_window "About...")" ] || fail "the About box did not take the keyboard after $1"
   xdotool key Escape
   window_gone "About..." || fail "the About box did not close after $1"
 }

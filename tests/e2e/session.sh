@@ -47,6 +47,11 @@ session_end_commands=()
 fail() {
   echo "FAIL: $*" >&2
   [ -s "${work:-}/viewer.log" ] && tail -n 20 "$work/viewer.log" | sed 's/^/viewer: /' >&2
+  # A display that went away explains most failures after it.
+  if [ -n "${xvfb_pid:-}" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "the X server has ended:" >&2
+    tail -n 5 "$work/xvfb.log" | sed 's/^/xvfb: /' >&2
+  fi
   exit 1
 }
 
@@ -105,14 +110,30 @@ use_no_print_service() {
   unset LPDEST PRINTER CUPS_USER
 }
 
-display_ready() {
-  if [ -s "$work/display" ]; then
-    DISPLAY=":$(head -n 1 "$work/display")"
-    export DISPLAY
-    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-  fi
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "the X server ended at its start"; }
-  return 1
+# Our server has said that it takes clients (-displayfd), or has ended.
+display_settled() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+
+# Xvfb on a display number of its own, drawn at random from 100 to 999 rather than the lowest free
+# one: a server of another program that is just ending on a low number removes that number's socket
+# as it goes, and a new server that took the number at that moment would lose it. A number in use
+# makes Xvfb end at once; another is tried.
+start_display() {
+  local attempt n
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    n=$((100 + RANDOM % 900))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    : >"$work/display"
+    Xvfb ":$n" -displayfd 3 -screen 0 "${display_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
+      >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=:$n
+    wait_for "the X server" display_settled
+    [ -s "$work/display" ] && kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  cat "$work/xvfb.log" >&2
+  fail "no X server could be started"
 }
 
 begin_session() {
@@ -126,11 +147,7 @@ begin_session() {
   use_test_fonts
   use_no_print_service
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_STYLE_OVERRIDE WAYLAND_DISPLAY
-  # Xvfb chooses a free display number itself and takes it atomically, so scripts started at the
-  # same moment never share a display.
-  Xvfb -displayfd 3 -screen 0 "${display_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  wait_for "the X server" display_ready
+  start_display
   if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus" >"$work/bus.log" 2>&1 &
     bus_pid=$!

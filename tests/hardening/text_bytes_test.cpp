@@ -30,7 +30,8 @@ person 2 | surname=\x8A\x9A\x8E\x9E | given=\xC0\xE0
 marriage 1 | husband=2 | place=\xA0\xA0, , , \x85
 )";
 
-const std::string kSurnameShown = "M\xFCLLER\x80\x9F\xFF\x01\x1B\x7F\x09\x0AX\xE4";
+// The upper case of Windows-1252: \xFC to \xDC, \xFF to \x9F, \xE4 to \xC4; the other bytes stay.
+const std::string kSurnameShown = "M\xDCLLER\x80\x9F\x9F\x01\x1B\x7F\x09\x0AX\xC4";
 const std::string kGiven =
     "\xC3\x28\xA0\xE2\x82\x28\xF0\x28\x8C\x28\xFE\xFF"
     "abcd";
@@ -81,9 +82,9 @@ TEST_F(TextBytesTest, DisplayStringsKeepEveryByteAndFitByWidth) {
         EXPECT_EQ(std::string(TafelIndividual[1].DisplayName), c.name) << c.width;
         EXPECT_EQ(std::string(TafelIndividual[1].DisplayBirthPlace), c.birthPlace) << c.width;
     }
-    // Upper case only for a to z: the father's surname of high letters stays as it is.
+    // The father's surname of high letters in upper case: \x9A and \x9E to \x8A and \x8E.
     UPDATEDISPLAYVARS(hdc, 400, 1, 2);
-    EXPECT_EQ(std::string(TafelIndividual[2].DisplayName), "\xC0\xE0 \x8A\x9A\x8E\x9E");
+    EXPECT_EQ(std::string(TafelIndividual[2].DisplayName), "\xC0\xE0 \x8A\x8A\x8E\x8E");
     EXPECT_EQ(std::string(TafelIndividual[2].DisplayMarriagePlace), "\xA0\xA0, \x85");
     ReleaseDC(program.mainWindow(), hdc);
 }
@@ -105,7 +106,7 @@ TEST_F(TextBytesTest, TheChartAndThePageDrawTheBytesAsTheyAre) {
     const auto& page = job->framedPages[0];
     EXPECT_TRUE(FindText(page, TafelIndividual[1].DisplayName).has_value());
     EXPECT_TRUE(FindText(page, TafelIndividual[1].DisplayBirthPlace).has_value());
-    EXPECT_TRUE(FindText(page, "\xC0\xE0 \x8A\x9A\x8E\x9E").has_value());
+    EXPECT_TRUE(FindText(page, "\xC0\xE0 \x8A\x8A\x8E\x8E").has_value());
 }
 
 }  // namespace

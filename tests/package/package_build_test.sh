@@ -66,6 +66,17 @@ for output in "--list" "--png chart.png" "--svg chart.svg" "--pdf page.pdf" "--g
     (cd "$work/$tool" && QT_QPA_PLATFORM=offscreen "$program" "$sample" "${root[@]}" $option $file >"list.txt" 2>"err.txt") ||
       { cat "$work/$tool/err.txt" >&2; fail "the $tool's kinlook-export $option failed"; }
   done
+  if [ "$option" = --pdf ]; then
+    # Qt's PDF writer embeds the font subsets in no fixed byte order from run to run: the page is
+    # compared as it draws and reads.
+    for tool in package build; do
+      pdftoppm -r 100 -png "$work/$tool/page.pdf" "$work/$tool/page"
+      pdftotext "$work/$tool/page.pdf" "$work/$tool/page.txt"
+    done
+    cmp "$work/package/page-1.png" "$work/build/page-1.png" && cmp "$work/package/page.txt" "$work/build/page.txt" ||
+      fail "kinlook-export --pdf draws another page with Debian's build flags"
+    continue
+  fi
   cmp "$work/package/${file:-list.txt}" "$work/build/${file:-list.txt}" ||
     fail "kinlook-export $option writes another file with Debian's build flags"
 done

@@ -296,38 +296,47 @@ TEST_F(PrintedPage, PensAndFontsAreAllReleased) {
     EXPECT_EQ(platform::CurrentGdiCounts(), before);
 }
 
-TEST_F(PrintedPage, NamesAreFittedInTheSerifFontThatDrawsThem) {
-    // 530 - 120 = 410 units: 16 glyphs of the large serif font (25 units) fit, 17 do not; the small
-    // sans-serif font (15 units) that fits the other strings would take 27.
+TEST_F(PrintedPage, NamesAreFittedInTheSerifFontThatDrawsThemToTheirRoom) {
+    // The large serif font's glyphs and its blank are 25 units. A name's room runs from its start (the
+    // anchor + 5) to the next column's line, or to 2070 for slots 8 to 15, less that blank: for slot 1
+    // 865 - 170 - 25 = 670 units (26 glyphs), slot 2 580 (23), slot 5 550 (22), slot 8 595 (23). The
+    // small sans-serif font (15 units) that fits the other strings to 530 - 120 = 410 units would take
+    // 27 glyphs.
     struct Case {
+        int slot;
         const char* given;
         const char* surname;
         const char* shown;
     } const cases[] = {
-        {"Maximilian", "Quell", "Maximilian QUELL"},             // 16 glyphs: fits as it is
-        {"Maximiliana", "Quell", "M. QUELL"},                    // 17: the initial
-        {"Maximilian", "Quellenbrockarts", "QUELLENBROCKARTS"},  // 27, then 19: the surname alone
-        {"Eleanor", "Hinterbergmosers", "HINTERBERGMOSERS"},
+        {5, "Maximiliana", "Quellenbro", "Maximiliana QUELLENBRO"},          // 22 glyphs: fits as it is
+        {5, "Maximilianas", "Quellenbro", "M. QUELLENBRO"},                  // 23: the initial
+        {1, "Maximilianas", "Quellenbrocka", "Maximilianas QUELLENBROCKA"},  // 26
+        {1, "Maximilianas", "Quellenbrockar", "M. QUELLENBROCKAR"},          // 27
+        {2, "Maximilianas", "Quellenbro", "Maximilianas QUELLENBRO"},        // 23
+        {2, "Maximilianas", "Quellenbrok", "M. QUELLENBROK"},                // 24
+        {8, "Maximilianas", "Quellenbro", "Maximilianas QUELLENBRO"},        // 23
+        {8, "Maximilianas", "Quellenbrok", "M. QUELLENBROK"},                // 24
+        {5, "Eleanor", "Hinterbergmosers", "E. HINTERBERGMOSERS"},           // a 16-letter surname: 24, then 19
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         std::memset(TafelIndividual, 0, sizeof TafelIndividual);
         EmptyTafel();
-        FillSlot(5);
-        std::strcpy(TafelIndividual[5].Given1, c.given);
-        std::strcpy(TafelIndividual[5].Surname, c.surname);
-        std::strcpy(TafelIndividual[5].DisplayName, "stale from the screen");
-        std::strcpy(TafelIndividual[5].BirthPlace1, "Quellenbrockarts");  // 27 glyphs with ", Wittstock"
-        std::strcpy(TafelIndividual[5].BirthPlace2, "Wittstock");
+        FillSlot(c.slot);
+        std::strcpy(TafelIndividual[c.slot].Given1, c.given);
+        std::strcpy(TafelIndividual[c.slot].Surname, c.surname);
+        std::strcpy(TafelIndividual[c.slot].DisplayName, "stale from the screen");
+        std::strcpy(TafelIndividual[c.slot].BirthPlace1, "Quellenbrockarts");  // 27 glyphs with ", Wittstock"
+        std::strcpy(TafelIndividual[c.slot].BirthPlace2, "Wittstock");
         const DrawingLog log = Print(254);
 
-        EXPECT_STREQ(TafelIndividual[5].DisplayName, c.shown);
+        EXPECT_STREQ(TafelIndividual[c.slot].DisplayName, c.shown);
         const auto name = platform::headless::FindText(log, c.shown);
         ASSERT_TRUE(name.has_value());
         EXPECT_TRUE(IsFont(*name, "Times New Roman", 50));
         // The other strings are fitted in the small sans-serif font as before; dates stay whole.
-        EXPECT_STREQ(TafelIndividual[5].DisplayBirthPlace, "Quellenbrockarts, Wittstock");
-        EXPECT_STREQ(TafelIndividual[5].DisplayBirthDate, "1 Feb 1805");
+        EXPECT_STREQ(TafelIndividual[c.slot].DisplayBirthPlace, "Quellenbrockarts, Wittstock");
+        EXPECT_EQ(TafelIndividual[c.slot].DisplayBirthDate, "1 Feb " + std::to_string(1800 + c.slot));
     }
 }
 

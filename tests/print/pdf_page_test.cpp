@@ -84,37 +84,63 @@ std::vector<Word> Words(const std::string& path) {
     return words;
 }
 
-TEST_F(PdfPage, LongNamesStayInsideTheirColumns) {
-    // Where each slot's name line starts, and the next column's line it must end before (in mm).
-    const double start[16] = {0,     16.5,  25.5,  25.5,  86.5,  86.5,  86.5,  86.5,
-                              144.5, 144.5, 144.5, 144.5, 144.5, 144.5, 144.5, 144.5};
-    const auto nextColumn = [](int i) { return i <= 3 ? 86.5 : i <= 7 ? 144.5 : 207.0; };
-    const char letters[] = "abcdrfghijklmno";
+// Where each slot's name line starts, and where its room ends (in mm): the next column's line for
+// slots 1 to 7, the layout's right edge for 8 to 15, less one blank of the large serif face (Liberation
+// Serif's blank is a quarter of its 5 mm em).
+constexpr double kNameStart[16] = {0,     17.0,  26.0,  26.0,  87.0,  87.0,  87.0,  87.0,
+                                   145.0, 145.0, 145.0, 145.0, 145.0, 145.0, 145.0, 145.0};
+double RoomEnd(int i) { return (i <= 3 ? 86.5 : i <= 7 ? 144.5 : 207.0) - 1.25; }
+
+struct NamesCase {
+    const char* name;
+    const char* given;
+    const char* surnameStem;  // the slot's letter a to o completes it
+    bool allWhole;            // every name fits its room with the given name
+};
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
+
+class PdfPageNames : public PdfPage, public ::testing::WithParamInterface<NamesCase> {};
+
+// Every slot's name is the fullest form that its room takes, or its surname cut to the room, and no
+// word of it runs past the room; a name that fits is printed whole.
+TEST_P(PdfPageNames, StayInsideTheirRoom) {
+    const NamesCase c = GetParam();
+    const char letters[] = "abcdefghijklmno";
     for (int i = 1; i <= 15; i++) {
         TafelIndividual[i].RIN = static_cast<uint16_t>(i);
-        std::strcpy(TafelIndividual[i].Given1, "Christina");
-        std::snprintf(TafelIndividual[i].Surname, sizeof TafelIndividual[i].Surname, "Hinterbergmose%c",
+        std::strcpy(TafelIndividual[i].Given1, c.given);
+        std::snprintf(TafelIndividual[i].Surname, sizeof TafelIndividual[i].Surname, "%s%c", c.surnameStem,
                       letters[i - 1]);
     }
     std::strcpy(TafelIndividual[6].Given1, "Ann");
     std::strcpy(TafelIndividual[6].Surname, "Ash");
-    const std::string path = (dir_.path() / "long-names.pdf").string();
+    const std::string path = (dir_.path() / "names.pdf").string();
     ASSERT_EQ(PrintPageToPdf(path.c_str()), 0);
     const std::vector<Word> words = Words(path);
 
     for (int i = 1; i <= 15; i++) {
         SCOPED_TRACE("slot " + std::to_string(i));
-        if (i == 6) continue;
-        std::string surname = std::string("HINTERBERGMOSE") + static_cast<char>(letters[i - 1] - 'a' + 'A');
-        const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == surname; });
-        ASSERT_NE(found, words.end());
-        EXPECT_STREQ(TafelIndividual[i].DisplayName, surname.c_str());  // too wide with the given name
-        EXPECT_GE(found->xMin, start[i] - 0.5);
-        EXPECT_LE(found->xMax, nextColumn(i));
+        std::string surname = TafelIndividual[i].Surname;  // upper-cased where it lies
+        const std::string given = TafelIndividual[i].Given1;
+        const std::string shown = TafelIndividual[i].DisplayName;
+        const std::vector<std::string> forms{given + " " + surname, given.substr(0, 1) + ". " + surname, surname};
+        const bool form = std::find(forms.begin(), forms.end(), shown) != forms.end();
+        EXPECT_TRUE(form || (!shown.empty() && surname.rfind(shown, 0) == 0)) << shown;
+        if (c.allWhole) EXPECT_EQ(shown, forms[0]);
+        for (const Word& w : words) {
+            if (shown.find(w.text) == std::string::npos || w.xMin < kNameStart[i] - 0.5 || w.xMin > RoomEnd(i))
+                continue;
+            EXPECT_LE(w.xMax, RoomEnd(i) + 0.05) << w.text;
+        }
     }
-    // A name that fits is printed whole.
     EXPECT_STREQ(TafelIndividual[6].DisplayName, "Ann ASH");
 }
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PdfPageNames,
+                         ::testing::Values(NamesCase{"long names", "Christina", "Hinterbergmose", false},
+                                           // 16 of the widest capitals: wider than any room alone.
+                                           NamesCase{"wide capitals", "Wilhelmina", "WWWWWWWWWWWWWWW", false},
+                                           NamesCase{"names that fit", "Ann", "Ashfor", true}));
 
 TEST_F(PdfPage, FileThatCannotBeWrittenFails) {
     EXPECT_EQ(PrintPageToPdf((dir_.path() / "missing" / "pedigree.pdf").string().c_str()), 1);

@@ -62,9 +62,14 @@ std::string Utf8(const std::string& latin1) {
     return utf8;
 }
 
+// The upper case of Windows-1252 bytes: a to z, and the accented letters of 0xE0 to 0xFE but the
+// division sign (the sample's surnames have no other).
 std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            c = static_cast<char>(byte - 0x20);
+    }
     return text;
 }
 
@@ -146,7 +151,7 @@ TEST_F(ExportPageTest, NamesOfTheRootAndItsAncestorsStandOnTheirLines) {
     for (int slot = 1; slot <= 15; slot++) {
         const Anchor& a = kAnchors[slot];
         const std::string given = Utf8(list_[slot][3]);
-        const std::string surname = Upper(Utf8(list_[slot][2]));
+        const std::string surname = Utf8(Upper(list_[slot][2]));
         ASSERT_NE(list_[slot][1], "0") << "the sample has every slot of four generations";
         // The name line: words from the anchor + 0.5 mm on, above the baseline, up to the next column.
         std::string line;
@@ -158,6 +163,36 @@ TEST_F(ExportPageTest, NamesOfTheRootAndItsAncestorsStandOnTheirLines) {
         EXPECT_NE(std::find(forms.begin(), forms.end(), line), forms.end()) << "slot " << slot << ": " << line;
     }
     EXPECT_EQ(list_[1][3], "Friedericke");
+}
+
+// The page's names are as full as their room allows, the room being the width up to the next
+// column's line, or to the layout's right edge, less a blank: each name that the screen shows in full
+// at the window's first size (a client area 853 wide: columns of 210 pixels, texts fitted to 207) is
+// printed in full or, where the 5 mm serif face makes it wider than that room, with the initial; never
+// as the surname alone, and no word of it runs past its room.
+TEST_F(ExportPageTest, NamesAreAsFullAsTheirRoomAllows) {
+    const auto screen = Rows(Export(SampleDirectory() + " --list --width 207").out);
+    ASSERT_EQ(screen.size(), 16u);
+    int whole = 0;
+    for (int slot = 1; slot <= 15; slot++) {
+        const std::string given = Utf8(list_[slot][3]);
+        const std::string surname = Utf8(Upper(list_[slot][2]));
+        const Anchor& a = kAnchors[slot];
+        const double start = (a.x + 5) / 10.0;
+        const double roomEnd = (slot <= 3 ? 86.5 : slot <= 7 ? 144.5 : 207.0) - 1.25;  // a blank: a quarter em
+        std::string line;
+        for (const Word& w : words_)
+            if (w.left >= start - 0.3 && w.left < roomEnd && w.bottom <= -a.y / 10.0 + 1.5 &&
+                w.top >= -a.y / 10.0 - 6.0 && w.top < -a.y / 10.0) {
+                line += (line.empty() ? "" : " ") + w.text;
+                EXPECT_LE(w.right, roomEnd + 0.05) << "slot " << slot << ": " << w.text;
+            }
+        if (Utf8(screen[slot][10]) != given + " " + surname) continue;
+        if (line == given + " " + surname) ++whole;
+        else EXPECT_EQ(line, given.substr(0, 1) + ". " + surname) << "slot " << slot;
+    }
+    // Eight of the sample's names fit their rooms whole in Liberation Serif.
+    EXPECT_GE(whole, 8);
 }
 
 struct Unwritable {

@@ -55,6 +55,7 @@ public:
         fs::create_directory(tmp());
         fs::permissions(tmp(), fs::perms::all);
         fs::create_directory(run());
+        chmod(run().c_str(), 0700);
     }
 
     fs::path db() const { return dir_.path() / "db"; }
@@ -463,6 +464,36 @@ TEST(ExportSafety, TheDatabaseIsFoundAsTheViewerFindsIt) {
         ASSERT_EQ(rmdir(step.c_str()), 0);
     }
     ASSERT_EQ(chdir("/"), 0);
+}
+
+// Under an address-space limit, at whatever point the memory runs out: status 0 with the output, or
+// status 1 with one line ("out of memory" where an allocation failed) and the old output whole;
+// never a crash or a core.
+TEST(ExportSafety, RunningOutOfMemoryIsOneLine) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer needs the whole address space";
+#endif
+    for (const std::string output : {"--png", "--pdf", "--gedcom"}) {
+        bool ranOut = false;
+        for (int megabytes = 60; megabytes <= 240; megabytes += 6) {
+            World world;
+            WriteBytes(world.out() / "chart", kOld);
+            const ExportRun run = Export(world.db().string() + Option(output) + (world.out() / "chart").string(),
+                                         world.env() + " sh -c 'ulimit -c 0; ulimit -v " +
+                                             std::to_string(megabytes * 1024) + "; exec \"$0\" \"$@\"'");
+            if (run.status == 127) continue;  // the system's loader could not even start the program
+            ASSERT_TRUE(run.status == 0 || run.status == 1) << output << " " << megabytes << " MB: " << run.err;
+            if (run.status == 1) {
+                EXPECT_EQ(ReadBytes(world.out() / "chart"), kOld);
+                const size_t line = run.err.find("kinlook-export: ");
+                ASSERT_NE(line, std::string::npos) << run.err;
+                EXPECT_EQ(run.err.find('\n', line), run.err.size() - 1) << run.err;
+                ranOut = ranOut || run.err.find("kinlook-export: out of memory\n") != std::string::npos;
+            }
+            EXPECT_EQ(world.leftovers(), std::vector<std::string>{}) << output << " " << megabytes;
+        }
+        EXPECT_TRUE(ranOut) << output;
+    }
 }
 
 }  // namespace

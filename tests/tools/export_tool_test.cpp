@@ -76,16 +76,19 @@ TEST(ExportTool, RootAndGenerations) {
     EXPECT_EQ(rows[2][1], "14");  // slot 10 of RIN 1's chart is slot 2 of RIN 86's
 }
 
-// A tab, a line break or a backslash in a text is written escaped: each slot stays one line of 17 cells.
+// A tab, a line break, a backslash or another control byte in a text is written escaped: each slot
+// stays one line of 17 cells, and no text drives the terminal.
 TEST(ExportTool, ListedTextsAreEscaped) {
     TempDir dir;
     fixture::WriteDatabaseFromText(R"(
 person 1 | surname="Tab\x09Cut" | given="Line\x0ABreak\x0D" | birthplace="C:\\Old\\", "x\x09y" | parents=1
-person 2 | surname="\x0A\x0A"
+person 2 | surname="\x0A\x0A" | given="\x1B[31mRed\x07\x7F\xFC"
 marriage 1 | husband=2 | place="a\x0Db"
 )",
                                    dir.path());
     const ExportRun run = Export(dir.path().string() + " --generations 2 --list");
+    // No byte of a text reaches the terminal as a control: escape, bell and delete are written out.
+    EXPECT_EQ(run.out.find_first_of("\x1B\x07\x7F"), std::string::npos);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = Rows(run.out);
     ASSERT_EQ(rows.size(), 4u) << run.out;
@@ -95,6 +98,7 @@ marriage 1 | husband=2 | place="a\x0Db"
     EXPECT_EQ(rows[1][5], R"(C:\\Old\\ | x\ty |  | )");
     EXPECT_EQ(rows[1][10], R"(Line\nBreak\r TAB\tCUT)");  // the display texts too
     EXPECT_EQ(rows[2][2], R"(\n\n)");
+    EXPECT_EQ(rows[2][3], "\\x1B[31mRed\\x07\\x7F\xFC");
     EXPECT_EQ(rows[2][9], R"(a\rb |  |  | )");
 }
 

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "chart/generation_count.h"
 #include "platform/gdi/device_context.h"
@@ -201,7 +203,7 @@ TEST(ExportList, WidthFitsTheDisplayTextsInTheScreenFont) {
     const std::vector<std::string> slot2(rows[2].begin() + 10, rows[2].end());
     EXPECT_EQ(slot2, (std::vector<std::string>{"QUELLENBROCKART", "B: 4 Sep 1936", "Green Bay, USA", "M: CLEARED",
                                                "USA", "Died: ", ""}));
-    EXPECT_EQ(rows[7][10], "E. GR\xFCNHOFER");
+    EXPECT_EQ(rows[7][10], "E. GR\xDCNHOFER");  // the upper case of the stored \xFC
     // The fields stay as read.
     EXPECT_EQ(rows[2][2], "Quellenbrockart");
 
@@ -216,5 +218,60 @@ TEST(ExportList, WidthFitsTheDisplayTextsInTheScreenFont) {
     // Wide enough for everything, the fitted listing is the unfitted one.
     EXPECT_EQ(Export(SampleDirectory() + " --list --width 32767").out, Export(SampleDirectory() + " --list").out);
 }
+
+// The grey RINs of the sample's chart, as the SVG picture holds them, on the real fonts: each is a
+// blank and the whole number of a person of the chart, and ends inside the clip of its name, the
+// clip its slot's texts are drawn in; at sizes where the last digits of some would fall past it.
+struct RinChart {
+    int width, height;
+    int generations;
+};
+void PrintTo(const RinChart& c, std::ostream* os) { *os << c.width << "x" << c.height << ", " << c.generations; }
+
+class ExportRinTest : public ::testing::TestWithParam<RinChart> {};
+
+// The value of the attribute NAME in the element that starts at `from`.
+double Attribute(const std::string& svg, size_t from, const std::string& name) {
+    const size_t at = svg.find(" " + name + "=\"", from);
+    return at == std::string::npos ? -1 : std::stod(svg.substr(at + name.size() + 3));
+}
+
+TEST_P(ExportRinTest, EveryRinShownIsWholeInsideItsSlotsClip) {
+    const RinChart c = GetParam();
+    TempDir dir;
+    const std::string svg = (dir.path() / "chart.svg").string();
+    const ExportRun run =
+        Export(SampleDirectory() + " --size " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+               " --generations " + std::to_string(c.generations) + " --svg " + svg);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<uint8_t> bytes = ReadBytes(svg);
+    const std::string text(bytes.begin(), bytes.end());
+    std::set<std::string> rins;
+    for (const auto& row :
+         Rows(Export(SampleDirectory() + " --list --generations " + std::to_string(c.generations)).out))
+        if (row.size() > 1 && row[1] != "0" && row[1] != "RIN") rins.insert(" " + row[1]);
+
+    const ScreenDC screen;
+    int shown = 0;
+    for (size_t at = text.find("fill=\"#555555\""); at != std::string::npos;
+         at = text.find("fill=\"#555555\"", at + 1)) {
+        const size_t start = text.rfind("<text", at);
+        const size_t open = text.find('>', at) + 1;
+        const std::string rin = text.substr(open, text.find("</text>", open) - open);
+        EXPECT_EQ(rins.count(rin), 1u) << "grey text '" << rin << "' is no RIN of the chart";
+        // The clip of the name before it: the slot's clip rectangle.
+        const size_t clip = text.rfind("<clipPath", start);
+        ASSERT_NE(clip, std::string::npos);
+        const double clipRight = Attribute(text, clip, "x") + Attribute(text, clip, "width");
+        const double right = Attribute(text, start, "x") + screen.width(rin.c_str());
+        EXPECT_LE(right, clipRight) << "RIN" << rin << " ends at " << right << ", its clip at " << clipRight;
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExportRinTest,
+                         ::testing::Values(RinChart{853, 660, 4}, RinChart{853, 682, 4}, RinChart{1366, 768, 6},
+                                           RinChart{800, 600, 4}, RinChart{1024, 768, 4}));
 
 }  // namespace

@@ -36,28 +36,32 @@ TEST(ExportScale, EveryLineOfTheChartIsEquallyThickAtFractionalScales) {
     constexpr int kWidth = 800;
     constexpr int kGenerations = 5;
     const int columnWidth = (kWidth - 10) / kGenerations;
-    for (const auto& [scale, thickness] : scales) {
-        const TempDir dir;
-        const std::string png = (dir.path() / "chart.png").string();
-        const ExportRun run = Export(SampleDirectory() + " --png " + png + " --size 800x600 --generations " +
-                                     std::to_string(kGenerations) + " --scale " + scale);
-        ASSERT_EQ(run.status, 0) << run.err;
-        const QImage image(QString::fromStdString(png));
-        ASSERT_FALSE(image.isNull());
-        const double ratio = std::stod(scale);
-        for (int i = 1; i < kGenerations; ++i) {
-            // Inside the last logical pixel of generation i's lines, where no text reaches and the
-            // next generation's connectors have not begun: only the lines of its slots cross it, and
-            // the line above the status box.
-            const int x = static_cast<int>(((i * columnWidth + 5 - 1) + 0.5) * ratio);
-            const std::map<int, int> runs = RunsDown(image, x);
-            EXPECT_EQ(runs.size(), 1u) << "scale " << scale << ", generation " << i;
-            if (!runs.empty()) {
-                EXPECT_EQ(runs.begin()->first, thickness) << "scale " << scale << ", generation " << i;
-                EXPECT_EQ(runs.begin()->second, (1 << (i - 1)) + 1) << "scale " << scale << ", generation " << i;
+    // The status line's separator lies at another fraction of a device pixel at each height.
+    for (const int height : {600, 601, 602})
+        for (const auto& [scale, thickness] : scales) {
+            const TempDir dir;
+            const std::string png = (dir.path() / "chart.png").string();
+            const ExportRun run = Export(SampleDirectory() + " --png " + png + " --size 800x" + std::to_string(height) +
+                                         " --generations " + std::to_string(kGenerations) + " --scale " + scale);
+            ASSERT_EQ(run.status, 0) << run.err;
+            const QImage image(QString::fromStdString(png));
+            ASSERT_FALSE(image.isNull());
+            const double ratio = std::stod(scale);
+            for (int i = 1; i < kGenerations; ++i) {
+                // Inside the last logical pixel of generation i's lines, where no text reaches and the
+                // next generation's connectors have not begun: only the lines of its slots cross it, and
+                // the line above the status box.
+                const int x = static_cast<int>(((i * columnWidth + 5 - 1) + 0.5) * ratio);
+                const std::map<int, int> runs = RunsDown(image, x);
+                EXPECT_EQ(runs.size(), 1u) << "scale " << scale << ", height " << height << ", generation " << i;
+                if (!runs.empty()) {
+                    EXPECT_EQ(runs.begin()->first, thickness)
+                        << "scale " << scale << ", height " << height << ", generation " << i;
+                    EXPECT_EQ(runs.begin()->second, (1 << (i - 1)) + 1)
+                        << "scale " << scale << ", height " << height << ", generation " << i;
+                }
             }
         }
-    }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(SiteTest, APersonsPageHoldsEveryFieldTheChartAndTheFamily) {
              "<a href=\"2.html\" aria-label=\"Karl QUELLENBROCKART\">",
              "<a href=\"7.html\" aria-label=\"Wilhelm QUELLENBROCKART\">",
              // The pedigree loop: RIN 1's great-grandfather is her own son.
-             "<a href=\"8.html\" aria-label=\"J\xC3\xBCrgen M\xC3\xBCLLER\">",
+             "<a href=\"8.html\" aria-label=\"J\xC3\xBCrgen M\xC3\x9CLLER\">",
              "<li>Father: <a href=\"2.html\">Karl QUELLENBROCKART</a> (b. 1910)</li>",
              "<h3>Marriage with Hans BAUER</h3>",
              "<li>Date: 14 May 1962</li>\n<li>Place: Ulm</li>",

@@ -46,13 +46,17 @@ void RemoveFolder(int parent, const char* name) {
     unlinkat(parent, name, AT_REMOVEDIR);
 }
 
-void RemoveAndEnd(int signal) {
-    const int saved = errno;
+void RemoveRegistered() {
     for (Slot& slot : gSlots) {
         if (!slot.used.exchange(false)) continue;
         if (slot.isFolder) RemoveFolder(slot.folder, slot.name);
         else unlinkat(slot.folder, slot.name, 0);
     }
+}
+
+void RemoveAndEnd(int signal) {
+    const int saved = errno;
+    RemoveRegistered();
     // Ends by the signal itself once the handler returns, as the caller expects.
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
@@ -80,6 +84,8 @@ void RemoveOnSignals() {
     writes.sa_flags = SA_RESTART;
     sigaction(SIGXFSZ, &writes, nullptr);
 }
+
+void RemoveRegisteredNow() { RemoveRegistered(); }
 
 RemovedOnSignal::RemovedOnSignal(int folder, const std::string& name, bool isFolder) : slot_(-1) {
     if (name.size() > kLongestName) return;

@@ -10,6 +10,9 @@
 // the tool: the write that crossed the file-size limit fails with EFBIG, and the error path cleans up.
 void RemoveOnSignals();
 
+// Removes what is registered now, for an end that is not by a signal (out of memory).
+void RemoveRegisteredNow();
+
 // Registers a name in a held folder (a descriptor the caller keeps open) while the object lives.
 // A registered folder is removed with the files directly in it.
 class RemovedOnSignal {

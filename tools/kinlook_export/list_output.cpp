@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts are written as the database holds them (single bytes, no conversion), except that a tab,
 // a line feed, a carriage return and a backslash are written as \t, \n, \r and \\, so that a text
-// can never split a line or a cell. Dates are
+// can never split a line or a cell, and every other control byte (escape among them) as \xHH, so
+// that a text can never drive the terminal it is shown on. Dates are
 // day.month.year.modifier, the fields as unpacked. An empty slot lists its number and RIN 0, and
 // empty display texts.
 #include "tools/kinlook_export/list_output.h"
@@ -21,8 +22,11 @@ void WriteListText(std::FILE* out, const char* text) {
         case '\\':
             std::fputs("\\\\", out);
             break;
-        default:
-            std::fputc(*c, out);
+        default: {
+            const auto byte = static_cast<unsigned char>(*c);
+            if (byte < 0x20 || byte == 0x7F) std::fprintf(out, "\\x%02X", byte);
+            else std::fputc(byte, out);
+        }
         }
     }
 }

@@ -8,7 +8,7 @@
 #include "data/pedigree_table.h"
 
 // A text as the listings write it: \t, \n, \r and \\ for a tab, line feed, carriage return and
-// backslash, every other byte as it is.
+// backslash, \xHH for any other control byte (below 0x20, and 0x7F), every other byte as it is.
 void WriteListText(std::FILE* out, const char* text);
 
 // Each slot's fields as they were read (asRead: a copy of the table taken before UPDATEDISPLAYVARS,

@@ -29,6 +29,7 @@
 #include "tools/kinlook_export/find_output.h"
 #include "tools/kinlook_export/gedcom_output.h"
 #include "tools/kinlook_export/list_output.h"
+#include "tools/kinlook_export/out_of_memory.h"
 #include "tools/kinlook_export/page_pdf.h"
 #include "tools/kinlook_export/site_output.h"
 #include "tools/kinlook_export/table_fill.h"
@@ -53,6 +54,21 @@ int Fail(const std::string& message, int status) {
     __lsan_do_leak_check();
 #endif
     _exit(std::fflush(nullptr) == 0 ? 0 : 1);
+}
+
+// The outputs drawn by the toolkit.
+bool StartsToolkit(const ExportOptions& options) {
+    switch (options.output) {
+    case ExportOutput::Png:
+    case ExportOutput::Svg:
+    case ExportOutput::Pdf:
+    case ExportOutput::Site:
+        return true;
+    case ExportOutput::List:
+        return options.width >= 0;
+    default:
+        return false;
+    }
 }
 
 // The generations the table is filled for before the output; an automatic chart's paint fills more.
@@ -93,6 +109,7 @@ std::string WriteOutput(const ExportOptions& options) {
 int main(int argc, char** argv) {
     // A database file opened later must never become standard output.
     if (!platform::OpenMissingStandardDescriptors()) return 1;
+    EndOnOutOfMemory();
     // A reader that goes away ends the tool the usual quiet way, even if the caller ignored the signal.
     std::signal(SIGPIPE, SIG_DFL);
 
@@ -107,6 +124,7 @@ int main(int argc, char** argv) {
     RemoveOnSignals();
     if (options.output == ExportOutput::Site) {
         if (std::string error = HoldDatabase(options.directory); !error.empty()) return Fail(error, 1);
+        if (!HasRoomForToolkit()) return Fail(kOutOfMemory, 1);
         RegisterResources(KinlookResources());
         if (std::string error = WriteSiteOutput(options); !error.empty()) return Fail(error, 1);
         EndFinished();
@@ -119,6 +137,7 @@ int main(int argc, char** argv) {
     }
     if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
     if (std::string error = HoldDatabase(options.directory); !error.empty()) return Fail(error, 1);
+    if (StartsToolkit(options) && !HasRoomForToolkit()) return Fail(kOutOfMemory, 1);
     if (std::string refused = RefuseOutputFile(options.destination); !refused.empty()) return Fail(refused, 1);
 
     if (options.output == ExportOutput::Gedcom) {
