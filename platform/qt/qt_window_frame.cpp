@@ -155,13 +155,13 @@ void QtWindowFrame::changeEvent(QEvent* event) {
 }
 
 bool QtWindowFrame::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    // Another client destroyed this frame's X window: without it the window cannot go on, and a
-    // dialog ends as if cancelled.
     if (eventType == "xcb_generic_event_t") {
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         // Some window managers pass a click on a disabled frame on without activating it.
         if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS)
             bringBackDialog(static_cast<const xcb_button_press_event_t*>(message)->time);
+        // Another client destroyed this frame's X window: without it the window cannot go on, and a
+        // dialog ends as if cancelled.
         if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
             static_cast<const xcb_destroy_notify_event_t*>(message)->window == winId()) {
             const HWND hwnd = hwnd_;
