@@ -47,8 +47,11 @@ static BOOL WindowHolds(const RECORD_STREAM* stream, uint32_t position, uint16_t
 }
 
 static void FillWindow(RECORD_STREAM* stream, uint32_t position) {
+    // Forward past the window by less than a field read: the next fields of a scan, which skips the
+    // bytes of a record that it does not read.
     const bool scanning = stream->cbWindow > 0 && position >= stream->dwWindowStart &&
-                          position <= stream->dwWindowStart + stream->cbWindow;
+                          static_cast<uint64_t>(position) <=
+                              static_cast<uint64_t>(stream->dwWindowStart) + stream->cbWindow + WINDOW_SIZE;
     const uint32_t size = scanning ? SCAN_WINDOW_SIZE : WINDOW_SIZE;
     ssize_t got;
     do {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // OpenFile and _lclose: read-only opens of bare names in the working directory.
 // Only handles that OpenFile returned are ever closed.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,12 +10,12 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/name_without_case.h"
 
 namespace {
 
@@ -31,19 +30,6 @@ std::set<int>& OpenHandles() {
 }
 
 bool IsBareName(const char* name) { return name[0] != '\0' && std::strchr(name, '/') == nullptr; }
-
-// Among the entries equal to name without regard to case, the first in byte order, so the
-// choice does not depend on the order the directory lists them in.
-std::optional<std::string> FindWithoutCase(const char* name) {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("."), closedir);
-    if (!dir) return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = readdir(dir.get())) {
-        if (strcasecmp(entry->d_name, name) != 0) continue;
-        if (!found || std::strcmp(entry->d_name, found->c_str()) < 0) found = entry->d_name;
-    }
-    return found;
-}
 
 // O_NONBLOCK keeps a FIFO of that name from blocking the open; only regular files are accepted.
 int OpenRegularFile(const char* name, WORD& error) {
@@ -87,7 +73,7 @@ HFILE OpenFile(const char* fileName, OFSTRUCT* record, UINT mode) {
     std::string opened = fileName;
     int fd = OpenRegularFile(fileName, error);
     if (fd < 0 && error == kErrorFileNotFound) {
-        if (auto other = FindWithoutCase(fileName)) {
+        if (auto other = platform::FindNameWithoutCase(fileName)) {
             opened = *other;
             fd = OpenRegularFile(opened.c_str(), error);
         }

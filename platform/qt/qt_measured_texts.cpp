@@ -67,9 +67,18 @@ QtMeasuredTexts::Text Shape(QString characters, const QFontMetrics& metrics, con
 
 const QtMeasuredTexts::Text& QtMeasuredTexts::lookUp(std::string_view bytes, const QFontMetrics& metrics,
                                                      const QFont* font) {
-    if (const auto found = texts_.find(bytes); found != texts_.end()) return found->second;
-    if (texts_.size() >= kMaxTexts) texts_.clear();
-    return texts_.emplace(std::string(bytes), Shape(DecodeCp1252(bytes), metrics, font)).first->second;
+    if (const auto found = texts_.find(bytes); found != texts_.end()) {
+        byUse_.splice(byUse_.begin(), byUse_, found->second);
+        return found->second->second;
+    }
+    Text text = Shape(DecodeCp1252(bytes), metrics, font);
+    if (texts_.size() >= kMaxTexts) {
+        texts_.erase(byUse_.back().first);
+        byUse_.pop_back();
+    }
+    byUse_.emplace_front(std::string(bytes), std::move(text));
+    texts_.emplace(byUse_.front().first, byUse_.begin());
+    return byUse_.front().second;
 }
 
 }  // namespace platform::qt

@@ -11,11 +11,12 @@
 #include <QRect>
 #include <QString>
 #include <cstddef>
-#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::qt {
 
@@ -34,8 +35,16 @@ public:
         std::shared_ptr<const Shaped> shaped;  // made with the width, unless measured only
     };
 
-    // Beyond the texts of several paints of the largest chart; reaching it empties the cache.
+    // Beyond the texts of several paints of the largest chart. Once it is reached, each new text
+    // takes the place of the one used longest ago, so no paint finds the cache empty.
     static constexpr std::size_t kMaxTexts = 8192;
+
+    QtMeasuredTexts() = default;
+    // The index points into the list's nodes: a move keeps them, a copy would not.
+    QtMeasuredTexts(const QtMeasuredTexts&) = delete;
+    QtMeasuredTexts& operator=(const QtMeasuredTexts&) = delete;
+    QtMeasuredTexts(QtMeasuredTexts&&) = default;
+    QtMeasuredTexts& operator=(QtMeasuredTexts&&) = default;
 
     // The text measured in `metrics`, the font this cache belongs to, and shaped for drawing in
     // `font` (nullptr: measured only, for a device that draws the characters themselves). The
@@ -45,12 +54,10 @@ public:
     std::size_t size() const { return texts_.size(); }
 
 private:
-    struct BytesHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
-    };
+    using Entry = std::pair<std::string, Text>;
 
-    std::unordered_map<std::string, Text, BytesHash, std::equal_to<>> texts_;
+    std::list<Entry> byUse_;  // the most recently used first; its nodes never move
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> texts_;  // keys: byUse_'s strings
 };
 
 }  // namespace platform::qt

@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/dialogs/dialog_input.h"
+#include "platform/qt/qt_window_activation.h"
 #include "platform/qt/qt_window_icon.h"
 #include "platform/qt/qt_window_text.h"
 #include "platform/user/user.h"
@@ -136,29 +137,29 @@ QtWindowFrame* QtWindowFrame::shownDialog() const {
     return nullptr;
 }
 
-void QtWindowFrame::bringBackDialog() {
+void QtWindowFrame::bringBackDialog(uint32_t userTime) {
     // A disabled frame hands the focus on to the dialog shown over it, as the classic desktop does,
     // so that keys reach the dialog; a minimised one is shown again, so that its owner is never left
     // disabled with nothing to answer.
     if (isEnabled()) return;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = dynamic_cast<QtWindowFrame*>(widget);
-        if (dialog == nullptr || dialog->ownerFrame_ != this || !dialog->isVisible()) continue;
-        QMetaObject::invokeMethod(
-            dialog, [dialog] { dialog->showActivated(); }, Qt::QueuedConnection);
-        return;
-    }
+    QtWindowFrame* dialog = shownDialog();
+    if (dialog == nullptr) return;
+    QMetaObject::invokeMethod(
+        dialog,
+        [dialog, userTime] {
+            dialog->showActivated();
+            if (QWindow* native = dialog->windowHandle()) AskToActivateForUser(*native, userTime);
+        },
+        Qt::QueuedConnection);
 }
 
 void QtWindowFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A window manager activates a disabled frame that the user clicks or chooses.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) bringBackDialog();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) bringBackDialog(0);
 }
 
 bool QtWindowFrame::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    // Another client destroyed this frame's X window: without it the window cannot go on, and a
-    // dialog ends as if cancelled.
     if (eventType == "xcb_generic_event_t") {
         auto* event = static_cast<xcb_generic_event_t*>(message);
         // Without a window manager the X focus reaches a new dialog only once it is drawn: a key
@@ -173,7 +174,10 @@ bool QtWindowFrame::nativeEvent(const QByteArray& eventType, void* message, qint
             }
         }
         // Some window managers pass a click on a disabled frame on without activating it.
-        if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS) bringBackDialog();
+        if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS)
+            bringBackDialog(static_cast<const xcb_button_press_event_t*>(message)->time);
+        // Another client destroyed this frame's X window: without it the window cannot go on, and a
+        // dialog ends as if cancelled.
         if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
             static_cast<const xcb_destroy_notify_event_t*>(message)->window == winId()) {
             const HWND hwnd = hwnd_;

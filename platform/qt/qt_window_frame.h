@@ -45,8 +45,9 @@ protected:
 private:
     void applyWindowFlags();
     void applyOwnership();
-    // While the frame is disabled, its dialog is shown (again), raised and activated.
-    void bringBackDialog();
+    // While the frame is disabled, its dialog is shown (again), raised and activated; userTime is
+    // the X time of the user's action that asks for it, 0 for the present.
+    void bringBackDialog(uint32_t userTime);
     // The dialog this frame owns that is shown; nullptr for none.
     QtWindowFrame* shownDialog() const;
     // Drawing the icon at all its sizes and handing them to the display takes a few milliseconds:

@@ -78,6 +78,30 @@ TEST_F(RecordStreamTest, SeesTheFileAsItIsWhenOpened) {
     EXPECT_EQ(Read(0, 4, complete), Expected(0, 4));
 }
 
+// A scan that reads some fields of each record and skips the others: the bytes stay the file's
+// across every window edge, also when a skip starts past the end of the window read before.
+TEST(RecordStream, AScanSkippingBytesOfEachRecordReadsTheFilesBytes) {
+    TempDir dir;
+    std::vector<uint8_t> bytes(300000);
+    for (size_t i = 0; i < bytes.size(); i++) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    WriteBytes(dir.path() / "DATA.DAT", bytes);
+    for (const uint32_t recordSize : {92u, 28u, 513u, 2000u}) {
+        const int fd = open((dir.path() / "DATA.DAT").c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        RECORD_STREAM* stream = OpenRecordStream(fd);
+        for (uint32_t record = 0; (record + 1) * recordSize <= bytes.size(); record++) {
+            for (const uint32_t field : {0u, 2u, 11u, recordSize / 2, recordSize - 2}) {
+                const uint32_t position = record * recordSize + field;
+                BYTE got[2] = {0, 0};
+                ASSERT_TRUE(ReadRecordBytes(stream, position, got, 2)) << recordSize << " " << position;
+                ASSERT_EQ(got[0], bytes[position]) << recordSize << " " << position;
+                ASSERT_EQ(got[1], bytes[position + 1]) << recordSize << " " << position;
+            }
+        }
+        CloseRecordStream(stream);
+    }
+}
+
 TEST(RecordStream, NoStreamForAFailedOpen) {
     EXPECT_EQ(OpenRecordStream(-1), nullptr);
     BYTE b[2] = {7, 7};

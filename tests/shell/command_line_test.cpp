@@ -79,26 +79,35 @@ TEST(CommandLine, EachFormGivesItsActionDirectoryOrError) {
     EXPECT_EQ(version, "kinlook " KINLOOK_VERSION "\n");
 }
 
-class CommandLineOpenTest : public MainWindowTest {
+// A family database in the test's own folder (tests run side by side), which is the working directory.
+class CommandLineStartTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         root_ = fs::canonical(temp_.path());
-        WriteFamilyDatabase(root_ / "family");  // inside the test's own folder: tests run side by side
+        WriteFamilyDatabase(root_ / "family");
         startDirectory_ = fs::current_path();
         fs::current_path(root_);
-        OpenMainWindow();
     }
     void TearDown() override {
         fs::current_path(startDirectory_);
         MainWindowTest::TearDown();
     }
-    bool Grey(UINT id) { return (platform::FindMenuCommand(GetMenu(hwnd_), id)->flags & MF_GRAYED) != 0; }
-    std::string Title() { return Windows().frame(hwnd_)->title; }
 
     TempDir temp_;
     fs::path root_;
     fs::path startDirectory_;
+};
+
+// The same with the main window open.
+class CommandLineOpenTest : public CommandLineStartTest {
+protected:
+    void SetUp() override {
+        CommandLineStartTest::SetUp();
+        OpenMainWindow();
+    }
+    bool Grey(UINT id) { return (platform::FindMenuCommand(GetMenu(hwnd_), id)->flags & MF_GRAYED) != 0; }
+    std::string Title() { return Windows().frame(hwnd_)->title; }
 };
 
 TEST_F(CommandLineOpenTest, ADatabaseDirectoryOpensAsTheOpenDialogsOkOpensIt) {
@@ -149,25 +158,6 @@ TEST_F(CommandLineOpenTest, WhatHoldsNoDatabaseIsRefusedWithOneLineAndChangesNot
 
 // The database named on the command line is open before the window first shows: the first title
 // shown is the database's, and the window is painted once, with its chart.
-class CommandLineStartTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        root_ = fs::canonical(temp_.path());
-        WriteFamilyDatabase(root_ / "family");
-        startDirectory_ = fs::current_path();
-        fs::current_path(root_);
-    }
-    void TearDown() override {
-        fs::current_path(startDirectory_);
-        MainWindowTest::TearDown();
-    }
-
-    TempDir temp_;
-    fs::path root_;
-    fs::path startDirectory_;
-};
-
 TEST_F(CommandLineStartTest, TheFirstTitleShownIsTheDatabasesAndTheChartPaintsOnce) {
     HWND seen = 0;
     Windows().then([&] {

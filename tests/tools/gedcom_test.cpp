@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
+#include "data/database_pass.h"
+#include "shell/view_state.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
 #include "tools/fixture/description_parser.h"
+#include "tools/fixture/full_pedigree.h"
 #include "tools/kinlook_export/gedcom_text.h"
+#include "tools/kinlook_export/gedcom_writer.h"
 
 namespace {
 
@@ -291,6 +297,50 @@ TEST(GedcomExport, StreamsStraightThroughAFifoAndReportsAFullDevice) {
     const ExportRun full = Export(SampleDirectory() + " --gedcom - > /dev/full");
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "kinlook-export: cannot write standard output: No space left on device\n");
+}
+
+// The writer's records, one write each, straight into a string with no buffer between.
+std::string WrittenUnbuffered(const std::filesystem::path& database) {
+    std::string written;
+    const cookie_io_functions_t collect{nullptr,
+                                        [](void* cookie, const char* bytes, size_t size) -> ssize_t {
+                                            static_cast<std::string*>(cookie)->append(bytes, size);
+                                            return static_cast<ssize_t>(size);
+                                        },
+                                        nullptr, nullptr};
+    std::FILE* out = fopencookie(&written, "w", collect);
+    if (out == nullptr || std::setvbuf(out, nullptr, _IONBF, 0) != 0) return {};
+    char workingDirectory[4096];
+    if (getcwd(workingDirectory, sizeof workingDirectory) == nullptr) return {};
+    std::snprintf(CurrentDirectory, sizeof CurrentDirectory, "%s", database.c_str());
+    OpenDatabasePass();
+    WriteGedcom(out, KINLOOK_VERSION);
+    CloseDatabasePass();
+    std::fclose(out);
+    CurrentDirectory[0] = '\0';
+    if (chdir(workingDirectory) != 0) return {};
+    return written;
+}
+
+// A database many times the tool's output buffer and its read windows comes out byte for byte as
+// the writer makes it unbuffered, into a file and into a pipe.
+TEST(GedcomExport, ABigDatabaseIsWrittenByteForByteAsTheWriterMakesIt) {
+    TempDir dir;
+    const std::filesystem::path database = dir.path() / "db";
+    std::filesystem::create_directory(database);
+    fixture::WriteDatabase(fixture::FullPedigree(20000), database);
+    const std::string expected = WrittenUnbuffered(database);
+    ASSERT_GT(expected.size(), size_t{8} << 20);
+    ASSERT_EQ(expected.substr(expected.size() - 7), "0 TRLR\n");
+
+    const std::string file = (dir.path() / "big.ged").string();
+    const ExportRun run = Export(database.string() + " --gedcom " + file);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<uint8_t> bytes = ReadBytes(file);
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == expected);
+    const ExportRun piped = Export(database.string() + " --gedcom - | cat");
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(piped.out == expected);
 }
 
 TEST(GedcomExport, SettingsOfTheChartAreRefused) {

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/kinlook_export/database_hold.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "data/record_stream.h"
 #include "dialogs/dialog_procs.h"
+#include "platform/kernel/name_without_case.h"
 #include "shell/command_line.h"
 #include "shell/view_state.h"
 #include "tools/common/database_guard.h"
@@ -41,14 +39,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 std::optional<std::string> EntryFor(const char* name) {
     struct stat status {};
     if (lstat(name, &status) == 0) return std::string(name);
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("."), closedir);
-    if (!dir) return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = readdir(dir.get())) {
-        if (strcasecmp(entry->d_name, name) != 0) continue;
-        if (!found || std::strcmp(entry->d_name, found->c_str()) < 0) found = entry->d_name;
-    }
-    return found;
+    return platform::FindNameWithoutCase(name);
 }
 
 std::string CannotRead(const std::string& file, const char* why) {

@@ -2,6 +2,7 @@
 #include "tools/kinlook_export/gedcom_output.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "data/database_pass.h"
 #include "tools/common/output_file.h"
@@ -10,15 +11,19 @@
 #include "tools/kinlook_export/gedcom_writer.h"
 
 namespace {
-constexpr size_t kOutputBuffer = 1 << 16;
-}
+// A database of 65,535 persons in 32 writes, not thousands. The stream's own buffer would be
+// BUFSIZ whatever size setvbuf is given without a buffer of ours.
+constexpr size_t kOutputBuffer = 1 << 20;
+}  // namespace
 
 std::string WriteGedcomOutput(const ExportOptions& options, const char* version) {
     if (!GedcomTextReady()) return "cannot convert texts from Windows-1252: the system's iconv has no converter";
     GedcomCounts counts;
+    // Outlives the stream, which is flushed and closed after the records are written.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
     OpenDatabasePass();
     const std::string error = StreamOutputFile(options.destination, [&](std::FILE* out) {
-        std::setvbuf(out, nullptr, _IOFBF, kOutputBuffer);
+        std::setvbuf(out, buffer.get(), _IOFBF, kOutputBuffer);
         counts = WriteGedcom(out, version);
         return DatabaseReadError();
     });

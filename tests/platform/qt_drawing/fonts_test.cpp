@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts in device pixels: the desktop font, the page's faces and sizes, Windows-1252 text.
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_fonts.h"
@@ -144,6 +147,56 @@ TEST_F(FontsTest, RememberedWidthsAreTheFontsOwnAlsoAfterTheCacheEmpties) {
     EXPECT_EQ(again.width, metrics.horizontalAdvance(QStringLiteral("AV Wa")));
     EXPECT_EQ(again.characters, QStringLiteral("AV Wa"));
     EXPECT_EQ(cache.lookUp("", metrics, &font).width, 0);
+}
+
+// Past its limit the cache gives up the texts used longest ago, one for each new one: the texts a
+// paint keeps using stay shaped (the same glyphs, not shaped again), the size stays at the limit,
+// and a text shaped again after it went is what a fresh cache measures.
+TEST_F(FontsTest, TheCacheGivesUpTheTextsUsedLongestAgo) {
+    QtFontCache fonts(nullptr, 96);
+    const FontRequest systemFont;
+    const QFontMetrics metrics(fonts.font(systemFont));
+    const QFont& font = fonts.font(systemFont);
+    QtMeasuredTexts cache;
+    const std::string hot[] = {"AV Wa", "Quellenbrockart, Arnold", "M\xFCller \xC9lise", "12 Mar 1790"};
+    std::vector<std::shared_ptr<const QtMeasuredTexts::Shaped>> hotShaped;
+    for (const std::string& text : hot) hotShaped.push_back(cache.lookUp(text, metrics, &font).shaped);
+    const std::weak_ptr<const QtMeasuredTexts::Shaped> firstCold = cache.lookUp("cold 0", metrics, &font).shaped;
+
+    // Three times the limit of new texts, the hot ones used again now and then as a chart's are.
+    constexpr size_t kCold = 3 * QtMeasuredTexts::kMaxTexts;
+    std::vector<std::shared_ptr<const QtMeasuredTexts::Shaped>> newest;
+    for (size_t n = 1; n <= kCold; ++n) {
+        const QtMeasuredTexts::Text& made = cache.lookUp("cold " + std::to_string(n), metrics, &font);
+        if (n > kCold - 1000) newest.push_back(made.shaped);
+        EXPECT_LE(cache.size(), QtMeasuredTexts::kMaxTexts);
+        if (n % 1000 == 0)
+            for (size_t i = 0; i < std::size(hot); ++i)
+                ASSERT_EQ(cache.lookUp(hot[i], metrics, &font).shaped, hotShaped[i]) << hot[i] << " after " << n;
+    }
+    EXPECT_EQ(cache.size(), QtMeasuredTexts::kMaxTexts);
+    EXPECT_TRUE(firstCold.expired());
+    // The most recent texts are all still there, not shaped again.
+    for (size_t i = 0; i < newest.size(); ++i) {
+        const size_t n = kCold - newest.size() + 1 + i;
+        ASSERT_EQ(cache.lookUp("cold " + std::to_string(n), metrics, &font).shaped, newest[i]) << n;
+    }
+
+    const std::string again[] = {"cold 0", "cold 1", "AV Wa", "M\xFCller \xC9lise"};
+    for (const std::string& text : again) {
+        SCOPED_TRACE(text);
+        QtMeasuredTexts fresh;
+        const QtMeasuredTexts::Text expected = fresh.lookUp(text, metrics, &font);
+        const QtMeasuredTexts::Text& got = cache.lookUp(text, metrics, &font);
+        EXPECT_EQ(got.characters, expected.characters);
+        EXPECT_EQ(got.width, expected.width);
+        EXPECT_EQ(got.width, metrics.horizontalAdvance(DecodeCp1252(text)));
+        ASSERT_NE(got.shaped, nullptr);
+        EXPECT_EQ(got.shaped->ascent, expected.shaped->ascent);
+        EXPECT_EQ(got.shaped->ink, expected.shaped->ink);
+        EXPECT_EQ(got.shaped->glyphs, expected.shaped->glyphs);
+        EXPECT_EQ(cache.size(), QtMeasuredTexts::kMaxTexts);
+    }
 }
 
 // A text is shaped once, when it is first measured: the width fitting sees is the font's own
