@@ -272,16 +272,7 @@ print_on_silent_service() {
 # service has not yet answered the job's creation).
 cancel_while_stalled() {
   local how=$1 marker=$2 dialog
-  start_print_service A4 yes "" || fail "the print service did not start"
-  print_server=$CUPS_SERVER
-  write_get_jobs_test
-  rm -f "$work/stalled"
-  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" "$marker"
-  # The viewer reaches the service through the proxy; the test's own clients reach it directly.
-  export CUPS_SERVER=127.0.0.1:$proxy_port
-  start_viewer
-  export CUPS_SERVER=$print_server
-  open_sample
+  start_stalling_service "$marker"
   print_pedigree
   wait_for "the job's document to reach the service ($how)" test -e "$work/stalled"
   dialog=$(find_window "Pedigree Print")
@@ -523,18 +514,25 @@ save_page_instead() {
     { diff "$work/saved.words" "$work/export.words" >&2; fail "the saved page and the export differ"; }
 }
 
-# Escape the moment the printing dialog shows, with no window manager to give it the focus: the job
-# is cancelled and never prints.
-escape_at_once() {
+# The service, and the viewer with the sample open reaching it through the proxy that stalls it at
+# the request carrying MARKER (and, given RESUME, takes no connection until that file exists); the
+# test's own clients reach the service directly.
+start_stalling_service() {
   start_print_service A4 yes "" || fail "the print service did not start"
   print_server=$CUPS_SERVER
   write_get_jobs_test
-  rm -f "$work/stalled"
-  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" last-document
+  rm -f "$work/stalled" "$work/resume"
+  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" "$1" ${2:+"$2"}
   export CUPS_SERVER=127.0.0.1:$proxy_port
   start_viewer
   export CUPS_SERVER=$print_server
   open_sample
+}
+
+# Escape the moment the printing dialog shows, with no window manager to give it the focus: the job
+# is cancelled and never prints.
+escape_at_once() {
+  start_stalling_service last-document
   print_pedigree
   local n=0
   # As fast as the display tells, no wait between the looks.
@@ -557,15 +555,7 @@ escape_at_once() {
 # Cancel while the service has not yet answered the job's creation, then Exit at once: the viewer
 # ends, and the job the service makes once it wakes is cancelled.
 cancel_then_quit() {
-  start_print_service A4 yes "" || fail "the print service did not start"
-  print_server=$CUPS_SERVER
-  write_get_jobs_test
-  rm -f "$work/stalled"
-  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" job-name
-  export CUPS_SERVER=127.0.0.1:$proxy_port
-  start_viewer
-  export CUPS_SERVER=$print_server
-  open_sample
+  start_stalling_service job-name
   print_pedigree
   wait_for "the job's creation to reach the service" test -e "$work/stalled"
   local dialog
@@ -588,15 +578,7 @@ cancel_then_quit() {
 # Cancel once the service has stopped taking connections: the window is usable at once, the cancel
 # goes out once the service takes connections again, and the job never prints.
 cancel_while_refusing() {
-  start_print_service A4 yes "" || fail "the print service did not start"
-  print_server=$CUPS_SERVER
-  write_get_jobs_test
-  rm -f "$work/stalled" "$work/resume"
-  start_proxy relay "$print_service_port" "$print_service_pid" "$work/stalled" last-document "$work/resume"
-  export CUPS_SERVER=127.0.0.1:$proxy_port
-  start_viewer
-  export CUPS_SERVER=$print_server
-  open_sample
+  start_stalling_service last-document "$work/resume"
   print_pedigree
   wait_for "the job's document to reach the service" test -e "$work/stalled"
   [ -n "$(find_focused_window "Pedigree Print")" ] || fail "no printing dialog with the focus"
