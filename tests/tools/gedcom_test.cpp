@@ -308,10 +308,14 @@ std::string WrittenUnbuffered(const std::filesystem::path& database) {
                                             return static_cast<ssize_t>(size);
                                         },
                                         nullptr, nullptr};
-    std::FILE* out = fopencookie(&written, "w", collect);
-    if (out == nullptr || std::setvbuf(out, nullptr, _IONBF, 0) != 0) return {};
     char workingDirectory[4096];
     if (getcwd(workingDirectory, sizeof workingDirectory) == nullptr) return {};
+    std::FILE* out = fopencookie(&written, "w", collect);
+    if (out == nullptr) return {};
+    if (std::setvbuf(out, nullptr, _IONBF, 0) != 0) {
+        std::fclose(out);
+        return {};
+    }
     std::snprintf(CurrentDirectory, sizeof CurrentDirectory, "%s", database.c_str());
     OpenDatabasePass();
     WriteGedcom(out, KINLOOK_VERSION);
@@ -338,6 +342,7 @@ TEST(GedcomExport, ABigDatabaseIsWrittenByteForByteAsTheWriterMakesIt) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<uint8_t> bytes = ReadBytes(file);
     EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == expected);
+    // The status is cat's; the bytes are the tool's.
     const ExportRun piped = Export(database.string() + " --gedcom - | cat");
     ASSERT_EQ(piped.status, 0) << piped.err;
     EXPECT_TRUE(piped.out == expected);
