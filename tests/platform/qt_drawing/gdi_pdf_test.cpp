@@ -8,7 +8,7 @@
 #include "pdf_reader.h"
 #include "platform/gdi/drawing_backend.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/qt_drawing_backend.h"
+#include "platform/qt/drawing/drawing_backend.h"
 #include "qt_test_support.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "PDF" printer: pages read back with poppler, and a file only once the job has ended.
+#include "platform/qt/print/pdf_printer.h"
+
 #include <fstream>
 #include <iterator>
 #include <regex>
 
 #include "pdf_reader.h"
-#include "platform/qt/qt_pdf_printer.h"
 #include "platform/win_types.h"
 #include "qt_test_support.h"
 #include "tests/support/temp_dir.h"
