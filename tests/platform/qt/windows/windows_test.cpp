@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/qt/app/style.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QKeySequence>
 
 #include "platform/qt/windows/window_backend.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 using platform::qt::ClientWidgetOf;
 

@@ -4,7 +4,7 @@
 
 #include "platform/user/window_input.h"
 #include "platform/user/window_system.h"
-#include "tests/platform/windows/window_fixture.h"
+#include "tests/platform/user/window_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/user/menu_model.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/gdi/counts.h"
 #include "platform/headless/drawing_log.h"
 #include "platform/user/window_system.h"
-#include "tests/platform/windows/window_fixture.h"
+#include "tests/platform/user/window_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Menus from resources, their check and grey states, and the WM_MENUSELECT and WM_COMMAND they cause.
 #include "platform/user/menu_model.h"
 #include "platform/user/window_system.h"
-#include "tests/platform/windows/window_fixture.h"
+#include "tests/platform/user/window_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "platform/user/menu_model.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace {
 
