@@ -43,7 +43,7 @@ TEST_F(QtWindowKeysTest, ClientKeysArriveAsKeyMessagesWithTheirModifiers) {
     QWidget* client = ClientWidgetOf(hwnd);
     ASSERT_NE(client, nullptr);
     for (const KeyCase& c : kKeys) {
-        log().clear();
+        ClearMessageLog();
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(client, &press);
         MSG msg{};
