@@ -9,7 +9,7 @@
 
 #include "platform/qt/drawing/measured_texts.h"
 #include "platform/qt/text/encoding.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 using platform::FontRequest;
 using platform::qt::Cp1252ToUnicode;

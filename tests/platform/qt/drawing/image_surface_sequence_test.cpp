@@ -11,7 +11,7 @@
 #include "platform/qt/drawing/draw_ops.h"
 #include "platform/qt/drawing/fonts.h"
 #include "platform/qt/drawing/window_surface.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace platform::qt {
 namespace {

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "platform/qt/drawing/window_surface.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace {
 
