@@ -10,16 +10,16 @@
 #include <xcb/xcb.h>
 
 #include "bench/chart_bench_window.h"
-#include "bench/full_database.h"
 #include "data/pedigree_table.h"
-#include "platform/qt/install.h"
-#include "platform/qt/qt_window_backend.h"
+#include "platform/qt/app/install.h"
+#include "platform/qt/windows/window_backend.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "resources/resource_table.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"
 #include "shell/view_state.h"
+#include "tests/fixtures/full_database.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/install.h"
 #include "platform/win_types.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace hardening {
 

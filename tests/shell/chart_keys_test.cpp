@@ -9,13 +9,13 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
 #include "shell/commands.h"
 #include "shell/view_state.h"
-#include "tests/chart/main_window_harness.h"
-#include "tests/shell/family_fixture.h"
+#include "tests/fixtures/family_database.h"
+#include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 
 namespace kinlook_test {

@@ -5,8 +5,8 @@
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
 #include "shell/view_state.h"
-#include "tests/chart/main_window_harness.h"
-#include "tests/shell/family_fixture.h"
+#include "tests/fixtures/family_database.h"
+#include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 
 namespace kinlook_test {

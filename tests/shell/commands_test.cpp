@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/drawing_log.h"
-#include "platform/headless/headless_dialogs.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "shell/view_state.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {
 namespace {

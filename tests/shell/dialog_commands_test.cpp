@@ -10,12 +10,12 @@
 #include <string>
 
 #include "data/pedigree_table.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "shell/view_state.h"
-#include "tests/chart/main_window_harness.h"
-#include "tests/shell/family_fixture.h"
+#include "tests/fixtures/family_database.h"
+#include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 

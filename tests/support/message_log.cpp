@@ -68,7 +68,7 @@ std::vector<LoggedMessage> OfKinds(const std::vector<UINT>& kinds) {
     return found;
 }
 
-bool Compare(const std::vector<ExpectedMessage>& expected, const std::vector<UINT>& kinds, std::source_location where) {
+bool Compare(const std::vector<ExpectedMessage>& expected, const std::vector<UINT>& kinds, const char* file, int line) {
     const std::vector<LoggedMessage> got = OfKinds(kinds);
     Log().clear();
     bool same = got.size() == expected.size();
@@ -76,10 +76,9 @@ bool Compare(const std::vector<ExpectedMessage>& expected, const std::vector<UIN
     if (!same) {
         std::string watched;
         for (UINT kind : kinds) watched += (watched.empty() ? "" : ", ") + MessageName(kind);
-        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
-            << "the messages of the kinds " << watched << " differ from the list.\nExpected:\n"
-            << Listed(expected) << "Got:\n"
-            << Listed(got);
+        ADD_FAILURE_AT(file, line) << "the messages of the kinds " << watched << " differ from the list.\nExpected:\n"
+                                   << Listed(expected) << "Got:\n"
+                                   << Listed(got);
     }
     return same;
 }
@@ -101,18 +100,20 @@ void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler);
 
 void ClearMessageLog() { Log().clear(); }
 
-bool ExpectSequence(const std::vector<ExpectedMessage>& expected, const std::vector<UINT>& absent,
-                    std::source_location where) {
+bool ExpectSequence(const std::vector<ExpectedMessage>& expected, const std::vector<UINT>& absent, const char* file,
+                    int line) {
     std::vector<UINT> kinds;
     const auto watch = [&](UINT kind) {
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
     };
     for (const ExpectedMessage& m : expected) watch(m.message);
     for (UINT kind : absent) watch(kind);
-    return Compare(expected, kinds, where);
+    return Compare(expected, kinds, file, line);
 }
 
-bool ExpectNone(const std::vector<UINT>& kinds, std::source_location where) { return ExpectSequence({}, kinds, where); }
+bool ExpectNone(const std::vector<UINT>& kinds, const char* file, int line) {
+    return ExpectSequence({}, kinds, file, line);
+}
 
 std::vector<LoggedMessage> TakeLogged(const std::vector<UINT>& kinds) {
     std::vector<LoggedMessage> found = OfKinds(kinds);

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -44,11 +43,12 @@ void ClearMessageLog();
 // kinds, with the list: the same messages in the same order, none more. A mismatch fails the test at
 // the caller's line, listing the messages expected and the messages got. The log is emptied either
 // way. True on a match.
+// The builtins name the caller's line: clang 14 on libstdc++ 12 has no std::source_location.
 bool ExpectSequence(const std::vector<ExpectedMessage>& expected, const std::vector<UINT>& absent = {},
-                    std::source_location where = std::source_location::current());
+                    const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // None of these kinds came since the last check: ExpectSequence with an empty list.
-bool ExpectNone(const std::vector<UINT>& kinds, std::source_location where = std::source_location::current());
+bool ExpectNone(const std::vector<UINT>& kinds, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // The messages of these kinds since the last check, in order, for a check on what a toolkit sends in
 // a number of its own choosing; the log is emptied.

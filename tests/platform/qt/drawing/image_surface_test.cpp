@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/qt/qt_image_surface.h"
-#include "qt_test_support.h"
+#include "platform/qt/drawing/window_surface.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 using platform::DevicePoint;
 using platform::DeviceRect;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "platform/qt/qt_image_surface.h"
-#include "qt_test_support.h"
+#include "platform/qt/drawing/window_surface.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 using platform::DevicePoint;
 using platform::FontRequest;
