@@ -17,7 +17,7 @@
 #include "bench/full_database.h"
 #include "data/database_index.h"
 #include "data/database_pass.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "text/person_entry.h"
 
 namespace {

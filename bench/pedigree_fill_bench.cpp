@@ -10,7 +10,7 @@
 
 #include "bench/full_database.h"
 #include "data/pedigree_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/pedigree_table.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"

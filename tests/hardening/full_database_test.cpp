@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "data/pedigree_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/hardening/database_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"

@@ -13,7 +13,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/chart/main_window_harness.h"
 #include "tests/shell/family_fixture.h"
 #include "tests/support/temp_dir.h"

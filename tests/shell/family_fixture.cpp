@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "data/pedigree_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tools/fixture/description_parser.h"
 
 namespace kinlook_test {
