@@ -6,7 +6,7 @@ if(TARGET kinlook_platform_qt)
   pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
   add_library(kinlook_chart_bench_window STATIC ${CMAKE_CURRENT_LIST_DIR}/qt_chart_bench_window.cpp)
   target_link_libraries(kinlook_chart_bench_window PUBLIC kinlook_program kinlook_platform_qt
-                        kinlook_bench_database PkgConfig::XCB)
+                        kinlook_test_fixtures PkgConfig::XCB)
 
   add_executable(chart_paint_bench ${CMAKE_CURRENT_LIST_DIR}/chart_paint_bench.cpp)
   target_link_libraries(chart_paint_bench PRIVATE kinlook_chart_bench_window benchmark::benchmark_main)

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "bench/chart_bench_window.h"
-#include "bench/full_database.h"
 #include "data/database_index.h"
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialog_input.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
+#include "tests/fixtures/full_database.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/full_database.h"
+#include "tests/fixtures/full_database.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"
 

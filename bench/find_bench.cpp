@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/full_database.h"
 #include "data/database_index.h"
 #include "data/database_pass.h"
 #include "state/view_state.h"
+#include "tests/fixtures/full_database.h"
 #include "text/person_entry.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <cstring>
 
-#include "bench/full_database.h"
 #include "data/pedigree_table.h"
 #include "state/view_state.h"
+#include "tests/fixtures/full_database.h"
 
 namespace {
 

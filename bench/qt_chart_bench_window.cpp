@@ -10,7 +10,6 @@
 #include <xcb/xcb.h>
 
 #include "bench/chart_bench_window.h"
-#include "bench/full_database.h"
 #include "data/pedigree_table.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_window_backend.h"
@@ -20,6 +19,7 @@
 #include "shell/commands.h"
 #include "shell/kinlook.h"
 #include "state/view_state.h"
+#include "tests/fixtures/full_database.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

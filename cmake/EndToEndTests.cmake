@@ -24,5 +24,5 @@ function(kinlook_add_e2e_test name script)
   add_test(NAME ${name} COMMAND ${command})
   set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT ${e2e_TIMEOUT} SKIP_RETURN_CODE 77
     LABELS "e2e;${e2e_LABELS}"
-    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/e2e/lsan.supp;KINLOOK_E2E_TOOLS=$<TARGET_FILE_DIR:e2e_probe>")
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;KINLOOK_E2E_TOOLS=$<TARGET_FILE_DIR:e2e_probe>")
 endfunction()

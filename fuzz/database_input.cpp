@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace fuzz {
 namespace {
@@ -67,6 +68,13 @@ void WriteDatabaseFiles(const DatabaseInput& input, const std::filesystem::path&
         std::ofstream out(dir / FileName(file, (input.flags & kLowerCaseNames) != 0), std::ios::binary);
         out.write(reinterpret_cast<const char*>(input.files[f].data()),
                   static_cast<std::streamsize>(input.files[f].size()));
+    }
+}
+
+void ReadDatabaseFiles(const std::filesystem::path& dir, DatabaseInput& input) {
+    for (int f = kIndiv; f <= kName; ++f) {
+        std::ifstream in(dir / FileName(static_cast<DatabaseFile>(f), false), std::ios::binary);
+        input.files[f].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 }
 

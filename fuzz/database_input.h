@@ -55,4 +55,7 @@ std::string FileName(DatabaseFile file, bool lowerCase);
 // Writes the files the input holds into dir under the names it asks for, and removes the others.
 void WriteDatabaseFiles(const DatabaseInput& input, const std::filesystem::path& dir);
 
+// Reads the three files of dir, under their upper-case names, into the input's files.
+void ReadDatabaseFiles(const std::filesystem::path& dir, DatabaseInput& input);
+
 }  // namespace fuzz

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layering rules of the tree, checked over the sources below ROOT:
 # - Qt headers (<QString>, <QtGui/...>, and the lowercase <qstring.h> forms) only in the Qt back end,
-#   platform/qt, and its own tests and benchmarks (tests/ and bench/ files or folders named qt_*);
+#   platform/qt, and its own tests and benchmarks (tests/ and bench/ files or folders named qt_*, and
+#   folders named qt, as tests/platform/qt);
 # - a platform subsystem includes only the subsystems it is built on, as its library links them;
 # - the program's layers hold: the view state below all, then data, text, and chart, print and dialogs
 #   side by side, with shell on top; resources (the menu, the templates, the command ids) below chart;
@@ -36,7 +37,7 @@ foreach(file ${sources})
     continue()
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include")
-  if(NOT file MATCHES "^platform/qt/" AND NOT file MATCHES "^(tests|bench)/(.*/)?qt_")
+  if(NOT file MATCHES "^platform/qt/" AND NOT file MATCHES "^(tests|bench)/(.*/)?qt[_/]")
     foreach(line ${includes})
       if(line MATCHES "include[ \t]*[<\"](Q[A-Za-z0-9]+|Qt[A-Za-z]*/|q[a-z0-9_]+\\.h)[>\"]")
         list(APPEND qt_offenders "${file}")

@@ -17,6 +17,7 @@ run_packages=(
   zlib1g-dev                          # the PNG charts' checksums
   libisal-dev                         # compressing PNG charts fast (igzip)
   libxcb1-dev                         # the X connection: a lost display, a window destroyed from outside
+  libfontconfig-dev                   # the export tool keeps only the faces its fonts resolve to
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
 )
 

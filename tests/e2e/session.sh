@@ -74,15 +74,22 @@ at_session_end() { session_end_commands+=("$1"); }
 end_session() {
   local i
   for ((i = ${#session_end_commands[@]} - 1; i >= 0; i--)); do eval "${session_end_commands[i]}" || true; done
-  [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null
+  # Each program is reaped before the next goes: the session has ended only once they all have.
+  if [ -n "$viewer_pid" ]; then
+    kill "$viewer_pid" 2>/dev/null || true
+    wait "$viewer_pid" 2>/dev/null || true
+  fi
   stop_wm_session
   # The display is gone before the script ends: a display started next never meets this one's
   # socket and lock being taken away.
   if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
   fi
-  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  if [ -n "$bus_pid" ]; then
+    kill "$bus_pid" 2>/dev/null || true
+    wait "$bus_pid" 2>/dev/null || true
+  fi
   [ -n "$work" ] && { chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"; }
   work=""
   xvfb_pid=""

@@ -16,8 +16,7 @@ fuzz::DatabaseInput InputFromDescription(const fixture::Description& description
     fixture::WriteDatabase(description, scratch.path());
     fuzz::DatabaseInput input;
     input.root = root;
-    for (int f = fuzz::kIndiv; f <= fuzz::kName; ++f)
-        input.files[f] = ReadBytes(scratch.path() / fuzz::FileName(static_cast<fuzz::DatabaseFile>(f), false));
+    fuzz::ReadDatabaseFiles(scratch.path(), input);
     return input;
 }
 

@@ -15,7 +15,7 @@
 #include "shell/commands.h"
 #include "state/view_state.h"
 #include "tests/chart/main_window_harness.h"
-#include "tests/shell/family_fixture.h"
+#include "tests/fixtures/family_database.h"
 #include "tests/support/temp_dir.h"
 
 namespace kinlook_test {

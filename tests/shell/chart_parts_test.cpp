@@ -12,7 +12,7 @@
 #include "platform/user/window_input.h"
 #include "state/view_state.h"
 #include "tests/chart/main_window_harness.h"
-#include "tests/shell/family_fixture.h"
+#include "tests/fixtures/family_database.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 

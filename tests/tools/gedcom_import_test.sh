@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The GEDCOM of kinlook-export read by a real genealogy program, Gramps or lifelines: it imports the
-# export of the sample database, of a generated one and of the edge cases of gedcom_edges.txt (names
-# with slashes, places with empty levels and a comma, days the calendar does not have, a person who
-# is husband in one marriage and wife in another) into a tree of its own (under a private HOME),
-# reports nothing but what the edge cases call for, and gives back the same people, families, names,
-# dates and places with their four levels.
+# export of the sample database, of a generated one and of the edge cases of
+# tests/fixtures/gedcom_edges.txt (names with slashes, places with empty levels and a comma, days the
+# calendar does not have, a person who is husband in one marriage and wife in another) into a tree
+# of its own (under a private HOME), reports nothing but what the edge cases call for, and gives back
+# the same people, families, names, dates and places with their four levels.
 #   gedcom_import_test.sh gramps|lifelines KINLOOK_EXPORT KINLOOK_MKDB SAMPLE_DIR SAMPLE_DESCRIPTION
 # Exits 77 (skipped) where the program is not installed.
 set -euo pipefail
@@ -88,5 +88,5 @@ import_and_compare sample "$sample" "$(grep -c '^person ' "$description")" "$(gr
 import_and_compare generated "$work/generated" 2000 2000
 
 # The edge cases.
-"$mkdb" "$here/gedcom_edges.txt" "$work/edges" || fail "cannot write the edge cases' database"
+"$mkdb" "$here/../fixtures/gedcom_edges.txt" "$work/edges" || fail "cannot write the edge cases' database"
 import_and_compare edges "$work/edges" 6 3

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kLargestPage = 40 * 1024;
-const char kFixture[] = KINLOOK_SOURCE_DIR "/tests/tools/site/site_fixture.txt";
+const char kFixture[] = KINLOOK_SOURCE_DIR "/tests/fixtures/site.txt";
 
 std::string Text(const fs::path& file) {
     const std::vector<uint8_t> bytes = ReadBytes(file);

@@ -397,29 +397,6 @@ OutputFile NameOutputFile(const std::string& given, std::string& error) {
     return Named(given, Resolve(AT_FDCWD, given), error);
 }
 
-OutputFile NameOutputFileIn(const OutputFolder& folder, const std::string& name, std::string& error) {
-    return Named(folder.name + "/" + name, Resolve(folder.folder->fd(), name), error);
-}
-
-OutputFolder OpenOutputFolder(const std::string& given, std::string& error) {
-    int fd = open(given.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && mkdir(given.c_str(), 0777) == 0)
-        fd = open(given.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = CannotWrite(given, errno);
-        return {};
-    }
-    auto folder = std::make_shared<HeldDescriptor>(fd);
-    for (const char* name : {"INDIV2.DAT", "MARR2.DAT", "NAME2.DAT"}) {
-        struct stat status {};
-        if (fstatat(fd, name, &status, 0) == 0 && IsGuardedDatabaseFile(status)) {
-            error = WillNotWrite(given, "it is the folder of the database being read");
-            return {};
-        }
-    }
-    return {given, folder};
-}
-
 std::string RefuseOutputFile(const OutputFile& output) {
     if (output.name == "-") return RefuseStandardOutput();
     if (!output.folder) return CannotWrite(output.name, ENOENT);

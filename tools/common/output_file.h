@@ -40,23 +40,9 @@ struct OutputFile {
     std::string leaf;                        // the name in that folder
 };
 
-// A folder for an output of many files, resolved once and held like an output file's folder.
-struct OutputFolder {
-    std::string name;  // as given, for messages
-    std::shared_ptr<HeldDescriptor> folder;
-};
-
 // The output a command-line argument names, resolved now (relative to the working directory). Empty
 // name on failure, with `error` set to the line.
 OutputFile NameOutputFile(const std::string& given, std::string& error);
-
-// A file in an output folder, resolved now relative to the folder; `name` is used in messages as
-// the folder's name, a slash and the name.
-OutputFile NameOutputFileIn(const OutputFolder& folder, const std::string& name, std::string& error);
-
-// The folder a command-line argument names, made (0777 less the umask) when it does not exist yet.
-// Refused when it holds a file of the database being read. Empty name on failure, with `error` set.
-OutputFolder OpenOutputFolder(const std::string& given, std::string& error);
 
 // One line saying why the output can never be written (a database file, a directory, a socket, a
 // block device, a link loop, an over-long name, a file its rights forbid writing); empty when it may be.

@@ -2,12 +2,9 @@
 // Menus from resources, their check and grey states, and the WM_MENUSELECT and WM_COMMAND they cause.
 #include "platform/user/menu_model.h"
 #include "platform/user/window_system.h"
-#include "tests/platform/windows/window_fixture.h"
+#include "tests/platform/user/window_fixture.h"
 
 namespace {
-
-UINT FlagsOf(const LoggedMessage& message) { return LOWORD(static_cast<DWORD>(message.lParam)); }
-HMENU MenuOf(const LoggedMessage& message) { return HIWORD(static_cast<DWORD>(message.lParam)); }
 
 TEST_F(WindowTest, TheClassMenuIsLoadedFromTheResourceWithItsStates) {
     const HWND hwnd = MakeWindow();
@@ -47,6 +44,7 @@ TEST_F(WindowTest, HighlightingSendsMenuSelectForItemsPopupsSeparatorsAndTheSyst
     const HWND hwnd = MakeShownWindow();
     const HMENU bar = GetMenu(hwnd);
     const HMENU file = platform::LookUpMenu(bar)->items[0].popup;
+    const HMENU view = platform::LookUpMenu(bar)->items[1].popup;
     const HMENU system = GetSystemMenu(hwnd, FALSE);
     windows().highlightPopup(hwnd, "File");
     windows().highlightMenuItem(hwnd, 10);
@@ -57,22 +55,15 @@ TEST_F(WindowTest, HighlightingSendsMenuSelectForItemsPopupsSeparatorsAndTheSyst
     MSG msg;
     for (int step = 0; step < 6; ++step) PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE);
 
-    const auto selects = Received(WM_MENUSELECT);
-    ASSERT_EQ(selects.size(), 6u);
-    EXPECT_EQ(selects[0].wParam, file);  // a popup title carries the popup's handle
-    EXPECT_EQ(FlagsOf(selects[0]), MF_POPUP | MF_HILITE);
-    EXPECT_EQ(MenuOf(selects[0]), bar);
-    EXPECT_EQ(selects[1].wParam, 10);
-    EXPECT_EQ(FlagsOf(selects[1]), MF_HILITE);
-    EXPECT_EQ(MenuOf(selects[1]), file);
-    EXPECT_EQ(selects[2].wParam, 0);
-    EXPECT_EQ(FlagsOf(selects[2]), MF_SEPARATOR | MF_HILITE);
-    EXPECT_EQ(FlagsOf(selects[3]), MF_CHECKED | MF_HILITE);
-    EXPECT_EQ(selects[4].wParam, SC_SIZE);
-    EXPECT_EQ(FlagsOf(selects[4]), MF_SYSMENU | MF_HILITE);
-    EXPECT_EQ(MenuOf(selects[4]), system);
-    EXPECT_EQ(FlagsOf(selects[5]), 0xFFFFu);  // the menu closed
-    EXPECT_EQ(MenuOf(selects[5]), 0);
+    // The lParam: the item's flags in the low word, the menu that holds it in the high word.
+    ExpectSequence({
+        {WM_MENUSELECT, file, MAKELPARAM(MF_POPUP | MF_HILITE, bar)},  // a popup title carries the popup's handle
+        {WM_MENUSELECT, 10, MAKELPARAM(MF_HILITE, file)},
+        {WM_MENUSELECT, 0, MAKELPARAM(MF_SEPARATOR | MF_HILITE, file)},
+        {WM_MENUSELECT, 101, MAKELPARAM(MF_CHECKED | MF_HILITE, view)},
+        {WM_MENUSELECT, SC_SIZE, MAKELPARAM(MF_SYSMENU | MF_HILITE, system)},
+        {WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)},  // the menu closed
+    });
 }
 
 TEST_F(WindowTest, ChoosingAnItemClosesTheMenuFirstThenPostsTheCommand) {
@@ -83,8 +74,7 @@ TEST_F(WindowTest, ChoosingAnItemClosesTheMenuFirstThenPostsTheCommand) {
     EXPECT_EQ(msg.message, WM_COMMAND);
     EXPECT_EQ(msg.wParam, 103);
     EXPECT_EQ(msg.lParam, 0);
-    ASSERT_EQ(Received(WM_MENUSELECT).size(), 1u);  // sent while the command waited in the queue
-    EXPECT_EQ(FlagsOf(Received(WM_MENUSELECT)[0]), 0xFFFFu);
+    ExpectSequence({{WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)}});  // sent while the command waited in the queue
 }
 
 TEST_F(WindowTest, GreyItemsAndSystemItemsGiveNoCommand) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message loop: sent and posted messages, the made-up WM_PAINT, quitting, closing, disabled windows.
 #include "platform/user/window_system.h"
-#include "tests/platform/windows/window_fixture.h"
+#include "tests/platform/user/window_fixture.h"
 
 namespace {
 
@@ -17,13 +17,13 @@ LRESULT ValidatingPaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 TEST_F(WindowTest, SendMessageRunsTheReceiverBeforeItReturns) {
     const HWND hwnd = MakeWindow();
     bool ran = false;
-    handler() = [&](HWND h, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    SetMessageHandler([&](HWND h, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message == WM_USER) {
             ran = true;
             return static_cast<LRESULT>(wParam) + lParam;
         }
         return DefWindowProc(h, message, wParam, lParam);
-    };
+    });
     EXPECT_EQ(SendMessage(hwnd, WM_USER, 40, 2), 42);
     EXPECT_TRUE(ran);
     EXPECT_EQ(platform::CurrentWindowSystemCounts().queued, 0u);
@@ -42,11 +42,11 @@ TEST_F(WindowTest, PostedMessagesComeInOrderAndBeforeAnyPaint) {
     ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
     EXPECT_EQ(msg.message, WM_PAINT);
     EXPECT_EQ(msg.hwnd, hwnd);
-    EXPECT_TRUE(Received(WM_USER).empty());  // GetMessage only hands messages out
+    ExpectNone({WM_USER});  // GetMessage only hands messages out
 }
 
 TEST_F(WindowTest, WmPaintOnlyWhileAVisibleWindowHasAnInvalidArea) {
-    handler() = &ValidatingPaint;
+    SetMessageHandler(&ValidatingPaint);
     const HWND hwnd = MakeWindow();
     MSG msg;
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));  // invalid, but hidden
@@ -57,7 +57,7 @@ TEST_F(WindowTest, WmPaintOnlyWhileAVisibleWindowHasAnInvalidArea) {
     ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_PAINT);
     DispatchMessage(&msg);
-    EXPECT_EQ(Received(WM_PAINT).size(), 1u);
+    ExpectSequence({{.message = WM_PAINT, .hwnd = hwnd}});
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
     const RECT part{10, 10, 20, 20};
     InvalidateRect(hwnd, &part, FALSE);
@@ -110,7 +110,7 @@ TEST_F(WindowTest, GetMessageWithNothingLeftToWaitForThrowsInsteadOfHanging) {
 }
 
 TEST_F(WindowTest, ScriptedStepsArriveOnePerWait) {
-    handler() = &ValidatingPaint;
+    SetMessageHandler(&ValidatingPaint);
     const HWND hwnd = MakeShownWindow();
     UpdateWindow(hwnd);
     windows().click(hwnd, 1, 1);
@@ -136,26 +136,24 @@ TEST_F(WindowTest, ClickArrivesWithClientCoordinates) {
 
 // The classic loop until the window is closed from its frame: WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY.
 TEST_F(WindowTest, ClosingFromTheFrameDestroysTheWindowThroughDefWindowProc) {
-    handler() = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    SetMessageHandler([](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message == WM_DESTROY) PostQuitMessage(0);
         return ValidatingPaint(hwnd, message, wParam, lParam);
-    };
+    });
     const HWND hwnd = MakeShownWindow();
     windows().closeFromFrame(hwnd);
     MSG msg;
     while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
     EXPECT_EQ(msg.wParam, 0);
-    ASSERT_EQ(Received(WM_SYSCOMMAND).size(), 1u);
-    EXPECT_EQ(Received(WM_SYSCOMMAND)[0].wParam, SC_CLOSE);
-    EXPECT_EQ(Received(WM_CLOSE).size(), 1u);
-    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+    ExpectSequence(
+        {{WM_SYSCOMMAND, SC_CLOSE}, {.message = WM_CLOSE, .hwnd = hwnd}, {.message = WM_DESTROY, .hwnd = hwnd}});
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
 TEST_F(WindowTest, SendingWmCloseDestroysTheWindow) {
     const HWND hwnd = MakeWindow();
     SendMessage(hwnd, WM_CLOSE, 0, 0);
-    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+    ExpectSequence({{WM_CLOSE}, {.message = WM_DESTROY, .hwnd = hwnd}});
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
@@ -173,6 +171,7 @@ TEST_F(WindowTest, AGreyCloseItemMakesTheFrameOfferNoClose) {
 TEST_F(WindowTest, ADisabledWindowGetsNoInputAtAll) {
     const HWND hwnd = MakeShownWindow();
     EXPECT_EQ(EnableWindow(hwnd, FALSE), FALSE);  // it was enabled
+    ExpectSequence({{WM_ENABLE, FALSE}});
     EXPECT_FALSE(windows().frame(hwnd)->enabled);
     windows().click(hwnd, 5, 5);
     windows().highlightMenuItem(hwnd, 10);
@@ -183,16 +182,12 @@ TEST_F(WindowTest, ADisabledWindowGetsNoInputAtAll) {
         EXPECT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
         EXPECT_EQ(msg.message, WM_PAINT);  // only the paint it still needs
     }
-    EXPECT_TRUE(Received(WM_MENUSELECT).empty());
+    ExpectNone({WM_MENUSELECT});
     EXPECT_TRUE(IsWindow(hwnd));
 
     EXPECT_NE(EnableWindow(hwnd, TRUE), FALSE);  // it was disabled
     EXPECT_EQ(EnableWindow(hwnd, TRUE), FALSE);
-    constexpr UINT kEnable = 0x000A;  // WM_ENABLE, once for each change
-    const auto changes = Received(kEnable);
-    ASSERT_EQ(changes.size(), 2u);
-    EXPECT_EQ(changes[0].wParam, FALSE);
-    EXPECT_EQ(changes[1].wParam, TRUE);
+    ExpectSequence({{WM_ENABLE, TRUE}});  // once for each change
     windows().click(hwnd, 5, 5);
     ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_LBUTTONDOWN);

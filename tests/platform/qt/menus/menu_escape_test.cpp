@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "platform/user/menu_model.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using platform::qt::FrameOf;
 
 constexpr uint16_t kMenuClosed = 0xFFFF;
 
-uint16_t FlagsOf(const QtLoggedMessage& message) { return LOWORD(static_cast<DWORD>(message.lParam)); }
+uint16_t FlagsOf(const LoggedMessage& message) { return LOWORD(static_cast<DWORD>(message.lParam)); }
 
 class QtMenuEscapeTest : public QtWindowTest {
 protected:
@@ -29,10 +29,9 @@ protected:
     }
 
     // The WM_MENUSELECT messages the window got since the last call.
-    static std::vector<QtLoggedMessage> TakeMenuSelects() {
-        std::vector<QtLoggedMessage> found = Pump(WM_MENUSELECT);
-        log().clear();
-        return found;
+    static std::vector<LoggedMessage> TakeMenuSelects() {
+        DispatchQueuedMessages();
+        return TakeLogged({WM_MENUSELECT});
     }
 
     static void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -56,9 +55,9 @@ protected:
         return QApplication::activePopupWidget();
     }
 
-    static size_t ClosingsIn(const std::vector<QtLoggedMessage>& messages) {
+    static size_t ClosingsIn(const std::vector<LoggedMessage>& messages) {
         size_t count = 0;
-        for (const QtLoggedMessage& m : messages) count += FlagsOf(m) == kMenuClosed ? 1 : 0;
+        for (const LoggedMessage& m : messages) count += FlagsOf(m) == kMenuClosed ? 1 : 0;
         return count;
     }
 };
@@ -68,7 +67,7 @@ TEST_F(QtMenuEscapeTest, EscapeOutOfThePopupThenOutOfTheBarReportsTheClosingOnce
     QMenuBar* bar = FrameOf(hwnd)->menuBar();
     QWidget* popup = OpenByClick(bar);
     ASSERT_NE(popup, nullptr);
-    const std::vector<QtLoggedMessage> opened = TakeMenuSelects();
+    const std::vector<LoggedMessage> opened = TakeMenuSelects();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(ClosingsIn(opened), 0u);
 
@@ -76,22 +75,21 @@ TEST_F(QtMenuEscapeTest, EscapeOutOfThePopupThenOutOfTheBarReportsTheClosingOnce
     // menu does: the box is cleared and the menu has not closed yet.
     SendEscape(popup);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    const std::vector<QtLoggedMessage> outOfPopup = TakeMenuSelects();
+    const std::vector<LoggedMessage> outOfPopup = TakeMenuSelects();
     ASSERT_FALSE(outOfPopup.empty());
     EXPECT_EQ(ClosingsIn(outOfPopup), 0u);
     EXPECT_EQ(outOfPopup.back().wParam, static_cast<WPARAM>(platform::MenuItemAt(GetMenu(hwnd), 0)->popup));
     EXPECT_EQ(FlagsOf(outOfPopup.back()) & MF_POPUP, MF_POPUP);
 
     SendEscape(bar);
-    const std::vector<QtLoggedMessage> outOfBar = TakeMenuSelects();
-    ASSERT_EQ(outOfBar.size(), 1u);
-    EXPECT_EQ(FlagsOf(outOfBar[0]), kMenuClosed);
-    EXPECT_EQ(outOfBar[0].wParam, 0u);
+    DispatchQueuedMessages();
+    ExpectSequence({{WM_MENUSELECT, 0, kMenuClosed, kMenuClosed}});
 
     // Nothing more closes: no second report.
     SendEscape(bar);
     SendEscape(FrameOf(hwnd));
-    EXPECT_TRUE(TakeMenuSelects().empty());
+    DispatchQueuedMessages();
+    ExpectNone({WM_MENUSELECT});
 }
 
 TEST_F(QtMenuEscapeTest, AClickElsewhereEndsTheActiveBarWithOneClosing) {
@@ -104,9 +102,8 @@ TEST_F(QtMenuEscapeTest, AClickElsewhereEndsTheActiveBarWithOneClosing) {
 
     // The client area takes the focus, as a click on it gives it.
     FrameOf(hwnd)->client().setFocus(Qt::MouseFocusReason);
-    const std::vector<QtLoggedMessage> afterFocus = TakeMenuSelects();
-    ASSERT_EQ(afterFocus.size(), 1u);
-    EXPECT_EQ(FlagsOf(afterFocus[0]), kMenuClosed);
+    DispatchQueuedMessages();
+    ExpectSequence({{.message = WM_MENUSELECT, .lParam = kMenuClosed, .lParamMask = kMenuClosed}});
 }
 
 TEST_F(QtMenuEscapeTest, AMousePassingOverTheInactiveBarReportsNothing) {
@@ -116,7 +113,8 @@ TEST_F(QtMenuEscapeTest, AMousePassingOverTheInactiveBarReportsNothing) {
     const QPoint title = bar->actionGeometry(bar->actions()[0]).center();
     SendMouse(bar, QEvent::MouseMove, title, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(bar->activeAction(), bar->actions()[0]);  // Qt highlights the title
-    EXPECT_TRUE(TakeMenuSelects().empty());
+    DispatchQueuedMessages();
+    ExpectNone({WM_MENUSELECT});
 }
 
 }  // namespace

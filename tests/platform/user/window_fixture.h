@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A headless window system with one registered class whose procedure logs every message it gets.
+// A headless window system with one registered class whose procedure is the tests' logging one.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/headless/install.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
-
-struct LoggedMessage {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
+#include "tests/support/message_log.h"
 
 // The menu of the fixture's class: two popups, a separator, a checked and a grey item.
 inline constexpr std::array<MENU_ENTRY, 8> kTestMenuEntries = {{
@@ -42,11 +34,10 @@ protected:
     void SetUp() override {
         session = platform::headless::Install();
         RegisterResources(&kTestResources);
-        log().clear();
-        handler() = nullptr;
+        ResetMessageLog();
         WNDCLASS wc{};
         wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = &LoggingProc;
+        wc.lpfnWndProc = &LoggingWindowProc;
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
         wc.lpszMenuName = "testmenu";  // resource names match without regard to case
         wc.lpszClassName = kClassName;
@@ -54,6 +45,7 @@ protected:
     }
 
     void TearDown() override {
+        ResetMessageLog();  // a handler may hold the finished test's locals
         session.reset();
         RegisterResources(nullptr);
     }
@@ -70,31 +62,6 @@ protected:
     }
 
     platform::headless::HeadlessWindows& windows() { return session->windows(); }
-
-    // Messages of one kind that the procedure got, in order.
-    static std::vector<LoggedMessage> Received(UINT message) {
-        std::vector<LoggedMessage> found;
-        for (const LoggedMessage& entry : log())
-            if (entry.message == message) found.push_back(entry);
-        return found;
-    }
-
-    static std::vector<LoggedMessage>& log() {
-        static std::vector<LoggedMessage> messages;
-        return messages;
-    }
-
-    // What the procedure does besides logging; unset, it leaves everything to DefWindowProc.
-    static std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>& handler() {
-        static std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)> current;
-        return current;
-    }
-
-    static LRESULT LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        log().push_back({hwnd, message, wParam, lParam});
-        if (handler()) return handler()(hwnd, message, wParam, lParam);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
 
     std::unique_ptr<platform::headless::HeadlessSession> session;
 };

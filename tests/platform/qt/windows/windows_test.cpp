@@ -9,14 +9,16 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/qt/qt_application_style.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace {
 
@@ -122,10 +124,8 @@ TEST_F(QtWindowTest, AMousePressOnTheClientArrivesAsWmLButtonDownInClientCoordin
     QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(client, &press);
-    const auto clicks = Pump(WM_LBUTTONDOWN);
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(LOWORD(static_cast<DWORD>(clicks[0].lParam)), 123);
-    EXPECT_EQ(HIWORD(static_cast<DWORD>(clicks[0].lParam)), 45);
+    DispatchQueuedMessages();
+    ExpectSequence({{.message = WM_LBUTTONDOWN, .lParam = MAKELPARAM(123, 45), .hwnd = hwnd}});
 }
 
 TEST_F(QtWindowTest, ATriggeredActionArrivesAsWmCommandAndTheCheckStaysTheCores) {
@@ -134,11 +134,8 @@ TEST_F(QtWindowTest, ATriggeredActionArrivesAsWmCommandAndTheCheckStaysTheCores)
     automatic->trigger();
     EXPECT_TRUE(automatic->isChecked());  // triggering a checkable action does not uncheck it
     FrameOf(hwnd)->menus()->commandAction(10)->trigger();
-    const auto commands = Pump(WM_COMMAND);
-    ASSERT_EQ(commands.size(), 2u);
-    EXPECT_EQ(commands[0].wParam, 101);
-    EXPECT_EQ(commands[1].wParam, 10);
-    EXPECT_EQ(commands[1].lParam, 0);
+    DispatchQueuedMessages();
+    ExpectSequence({{WM_COMMAND, 101, 0}, {WM_COMMAND, 10, 0}});
 }
 
 TEST_F(QtWindowTest, MenusReportHighlightsAndTheirClosingBeforeTheChosenCommand) {
@@ -148,16 +145,12 @@ TEST_F(QtWindowTest, MenusReportHighlightsAndTheirClosingBeforeTheChosenCommand)
     Q_EMIT file->hovered(FrameOf(hwnd)->menus()->commandAction(10));
     file->hide();
     FrameOf(hwnd)->menus()->commandAction(10)->trigger();
-    Pump(WM_COMMAND);
-    std::vector<QtLoggedMessage> menuMessages;
-    for (const QtLoggedMessage& entry : log())
-        if (entry.message == WM_MENUSELECT || entry.message == WM_COMMAND) menuMessages.push_back(entry);
-    ASSERT_EQ(menuMessages.size(), 4u);
-    EXPECT_EQ(menuMessages[0].message, WM_MENUSELECT);  // the popup opened
-    EXPECT_EQ(LOWORD(static_cast<DWORD>(menuMessages[0].lParam)) & MF_POPUP, MF_POPUP);
-    EXPECT_EQ(menuMessages[1].wParam, 10);
-    EXPECT_EQ(LOWORD(static_cast<DWORD>(menuMessages[2].lParam)), 0xFFFF);
-    EXPECT_EQ(menuMessages[3].message, WM_COMMAND);
+    DispatchQueuedMessages();
+    // The flags in the lParam's low word: the popup's title, the item, the closing.
+    ExpectSequence({{.message = WM_MENUSELECT, .lParam = MF_POPUP, .lParamMask = MF_POPUP},
+                    {WM_MENUSELECT, 10},
+                    {.message = WM_MENUSELECT, .lParam = 0xFFFF, .lParamMask = 0xFFFF},
+                    {WM_COMMAND, 10}});
 }
 
 TEST_F(QtWindowTest, TheImagePaintedThroughBeginPaintReachesTheWidget) {
@@ -177,18 +170,26 @@ TEST_F(QtWindowTest, TheImagePaintedThroughBeginPaintReachesTheWidget) {
 
 TEST_F(QtWindowTest, AResizeOfTheFrameGivesTheCoreTheNewClientSize) {
     const HWND hwnd = MakeShownWindow();
-    log().clear();
+    ClearMessageLog();
     FrameOf(hwnd)->resize(500, 350);
     QCoreApplication::processEvents();
-    const auto sizes = Pump(WM_SIZE);
+    DispatchQueuedMessages();
+    // Qt may resize in more than one step; the last one is the frame's. A paint follows.
+    const std::vector<LoggedMessage> messages = TakeLogged({WM_SIZE, WM_PAINT});
+    std::vector<LoggedMessage> sizes;
+    std::copy_if(messages.begin(), messages.end(), std::back_inserter(sizes),
+                 [](const LoggedMessage& m) { return m.message == WM_SIZE; });
     ASSERT_FALSE(sizes.empty());
+    const QSize shown = ClientWidgetOf(hwnd)->size();
+    EXPECT_EQ(sizes.back().lParam,
+              MAKELPARAM(static_cast<uint16_t>(shown.width()), static_cast<uint16_t>(shown.height())));
     RECT client;
     GetClientRect(hwnd, &client);
     EXPECT_EQ(client.right, 500);
     EXPECT_EQ(client.right, ClientWidgetOf(hwnd)->width());
     EXPECT_EQ(client.bottom, ClientWidgetOf(hwnd)->height());
     EXPECT_EQ(platform::WindowSurface(hwnd)->width(), 500);
-    EXPECT_FALSE(Pump(WM_PAINT).empty());
+    EXPECT_EQ(messages.back().message, WM_PAINT);
 }
 
 TEST_F(QtWindowTest, ACloseRequestDestroysTheWindowUnlessCloseIsGrey) {
@@ -198,14 +199,16 @@ TEST_F(QtWindowTest, ACloseRequestDestroysTheWindowUnlessCloseIsGrey) {
     EXPECT_TRUE(FrameOf(kept)->isVisible());
     QCloseEvent refused;
     QCoreApplication::sendEvent(FrameOf(kept), &refused);
-    Pump(WM_CLOSE);
+    DispatchQueuedMessages();
+    ExpectNone({WM_CLOSE});
     EXPECT_TRUE(IsWindow(kept));
 
     const HWND closed = MakeShownWindow();
     EXPECT_TRUE(FrameOf(closed)->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QCloseEvent accepted;
     QCoreApplication::sendEvent(FrameOf(closed), &accepted);
-    EXPECT_EQ(Pump(WM_CLOSE).size(), 1u);
+    DispatchQueuedMessages();
+    ExpectSequence({{.message = WM_CLOSE, .hwnd = closed}});
     EXPECT_FALSE(IsWindow(closed));
     EXPECT_EQ(FrameOf(closed), nullptr);
 }
@@ -217,7 +220,8 @@ TEST_F(QtWindowTest, ADisabledFrameTakesNoInput) {
     FrameOf(hwnd)->menus()->commandAction(10)->trigger();
     QCloseEvent close;
     QCoreApplication::sendEvent(FrameOf(hwnd), &close);
-    EXPECT_TRUE(Pump(WM_COMMAND).empty());
+    DispatchQueuedMessages();
+    ExpectNone({WM_COMMAND, WM_CLOSE});
     EXPECT_TRUE(IsWindow(hwnd));
 }
 

@@ -3,7 +3,7 @@
 #include "platform/gdi/counts.h"
 #include "platform/headless/drawing_log.h"
 #include "platform/user/window_system.h"
-#include "tests/platform/windows/window_fixture.h"
+#include "tests/platform/user/window_fixture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Probe() = PaintProbe{};
-        handler() = &ProbingPaint;
+        SetMessageHandler(&ProbingPaint);
     }
 };
 
@@ -59,13 +59,13 @@ TEST_F(PaintTest, BeginPaintErasesWithTheClassBrushOnlyWhenAsked) {
     EXPECT_EQ(fills[0].colorref, kWhite);
     EXPECT_EQ(fills[0].rect.right, 640);
     EXPECT_EQ(fills[0].rect.bottom, 400);
-    EXPECT_EQ(Received(WM_ERASEBKGND).size(), 1u);
-    EXPECT_EQ(Probe().paint.fErase, FALSE);  // erased already
+    ExpectSequence({{WM_PAINT}, {WM_ERASEBKGND}});  // sent from BeginPaint
+    EXPECT_EQ(Probe().paint.fErase, FALSE);         // erased already
 
     InvalidateRect(hwnd, nullptr, FALSE);
     UpdateWindow(hwnd);
     EXPECT_EQ(Fills(*session->surfaceLog(hwnd)).size(), 1u);
-    EXPECT_EQ(Received(WM_ERASEBKGND).size(), 1u);
+    ExpectSequence({{WM_PAINT}}, {WM_ERASEBKGND});
 }
 
 TEST_F(PaintTest, TheInvalidAreaIsTheBoundOfAllInvalidatedParts) {
@@ -135,8 +135,7 @@ TEST_F(PaintTest, AResizeGivesANewSurfaceAndRepaintsAllWithErasing) {
     MSG msg;
     ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_PAINT);
-    ASSERT_EQ(Received(WM_SIZE).size(), 1u);
-    EXPECT_EQ(Received(WM_SIZE)[0].lParam, MAKELPARAM(800, 500));
+    ExpectSequence({{.message = WM_SIZE, .lParam = MAKELPARAM(800, 500), .hwnd = hwnd}});
     RECT client;
     GetClientRect(hwnd, &client);
     EXPECT_EQ(client.right, 800);
@@ -152,7 +151,7 @@ TEST_F(PaintTest, AResizeGivesANewSurfaceAndRepaintsAllWithErasing) {
 
     windows().resize(hwnd, 800, 500);  // the same size changes nothing
     EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE));
-    EXPECT_EQ(Received(WM_SIZE).size(), 1u);
+    ExpectNone({WM_SIZE});
 }
 
 TEST_F(PaintTest, ADcOutDuringAResizeKeepsDrawingOnTheOldSurface) {

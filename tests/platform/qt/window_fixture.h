@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt back end offscreen, with one class whose procedure logs its messages and paints on request.
+// The Qt back end offscreen, with one class on the tests' logging procedure that paints on request.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/qt/qt_window_backend.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
+#include "tests/support/message_log.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/qt_backend_test.h"
 
@@ -30,12 +30,6 @@ inline const std::array<ICON_RESOURCE, 1> kQtTestIcons = {
     {{"QtIcon", std::span(reinterpret_cast<const uint8_t*>(kQtTestIconSvg), sizeof kQtTestIconSvg - 1)}}};
 inline const RESOURCE_TABLE kQtTestResources{kQtTestMenus, {}, kQtTestIcons};
 
-struct QtLoggedMessage {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
 class QtWindowTest : public QtBackendTest {
 protected:
     static constexpr const char* kClassName = "QtTestClass";
@@ -43,16 +37,23 @@ protected:
     void SetUp() override {
         QtBackendTest::SetUp();
         RegisterResources(&kQtTestResources);
-        log().clear();
+        ResetMessageLog();
         painter() = nullptr;
+        SetMessageHandler(&Paint);
         WNDCLASS wc{};
         wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = &Proc;
+        wc.lpfnWndProc = &LoggingWindowProc;
         wc.hIcon = LoadIcon(1, "QtIcon");
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
         wc.lpszMenuName = "QtMenu";
         wc.lpszClassName = kClassName;
         ASSERT_NE(RegisterClass(&wc), 0);
+    }
+
+    void TearDown() override {
+        painter() = nullptr;  // it may hold the finished test's locals
+        QtBackendTest::TearDown();
+        ResetMessageLog();
     }
 
     HWND MakeShownWindow() {
@@ -62,28 +63,13 @@ protected:
         return hwnd;
     }
 
-    // Reads input until nothing is left and dispatches what comes; the messages of one kind logged.
-    static std::vector<QtLoggedMessage> Pump(UINT message) {
-        DispatchQueuedMessages();
-        std::vector<QtLoggedMessage> found;
-        for (const QtLoggedMessage& entry : log())
-            if (entry.message == message) found.push_back(entry);
-        return found;
-    }
-
-    static std::vector<QtLoggedMessage>& log() {
-        static std::vector<QtLoggedMessage> messages;
-        return messages;
-    }
-
     // What the paint draws between BeginPaint and EndPaint; unset, it draws nothing.
     static std::function<void(HDC)>& painter() {
         static std::function<void(HDC)> draw;
         return draw;
     }
 
-    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        log().push_back({message, wParam, lParam});
+    static LRESULT Paint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
         PAINTSTRUCT paint;
         const HDC hdc = BeginPaint(hwnd, &paint);

@@ -4,7 +4,7 @@
 
 #include "platform/user/window_input.h"
 #include "platform/user/window_system.h"
-#include "tests/platform/windows/window_fixture.h"
+#include "tests/platform/user/window_fixture.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(WindowTest, CreateWindowSendsWmCreateWithItsCreateStruct) {
     static int creationData = 7;
     CREATESTRUCT seen{};
     LPARAM createParam = 0;
-    handler() = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    SetMessageHandler([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message == WM_CREATE) {
             createParam = lParam;
             seen = *CreateStructFromParam(lParam);
@@ -49,12 +49,11 @@ TEST_F(WindowTest, CreateWindowSendsWmCreateWithItsCreateStruct) {
             return 0;
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
-    };
+    });
     const HWND hwnd = CreateWindow(kClassName, "Title", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0,
                                    9, &creationData);
     ASSERT_NE(hwnd, 0);
-    ASSERT_EQ(Received(WM_CREATE).size(), 1u);
-    EXPECT_EQ(Received(WM_CREATE)[0].hwnd, hwnd);
+    ExpectSequence({{.message = WM_CREATE, .hwnd = hwnd}});
     EXPECT_EQ(seen.lpCreateParams, &creationData);
     EXPECT_EQ(seen.hInstance, 9);
     EXPECT_EQ(seen.style, static_cast<LONG>(WS_OVERLAPPEDWINDOW));
@@ -74,11 +73,11 @@ TEST_F(WindowTest, CreationFailsForUnknownClassBadParentOrRefusedCreate) {
     EXPECT_EQ(CreateWindow("NoSuchClass", "", 0, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);
     EXPECT_EQ(CreateWindow(kClassName, "", WS_CHILD, 0, 0, 10, 10, 0, 0, 1, nullptr), 0);  // a child needs a parent
     EXPECT_EQ(CreateWindow(kClassName, "", 0, 0, 0, 10, 10, 0x7777, 0, 1, nullptr), 0);
-    handler() = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    SetMessageHandler([](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         return message == WM_CREATE ? -1 : DefWindowProc(hwnd, message, wParam, lParam);
-    };
+    });
     EXPECT_EQ(MakeWindow(), 0);
-    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+    ExpectSequence({{WM_CREATE}, {WM_DESTROY}});  // the refusal is the first window's only one to get
     EXPECT_EQ(platform::CurrentWindowSystemCounts(), before);
 }
 
@@ -135,11 +134,9 @@ TEST_F(WindowTest, DestroyWindowSendsWmDestroyTakesChildrenAndFreesEverything) {
     EXPECT_NE(DestroyWindow(parent), 0);
 
     // The owned window goes first, then the parent's WM_DESTROY, then its child's.
-    const auto destroyed = Received(WM_DESTROY);
-    ASSERT_EQ(destroyed.size(), 3u);
-    EXPECT_EQ(destroyed[0].hwnd, owned);
-    EXPECT_EQ(destroyed[1].hwnd, parent);
-    EXPECT_EQ(destroyed[2].hwnd, child);
+    ExpectSequence({{.message = WM_DESTROY, .hwnd = owned},
+                    {.message = WM_DESTROY, .hwnd = parent},
+                    {.message = WM_DESTROY, .hwnd = child}});
     EXPECT_FALSE(IsWindow(parent));
     EXPECT_FALSE(IsWindow(child));
     EXPECT_EQ(windows().frame(parent), nullptr);
@@ -172,7 +169,7 @@ TEST_F(WindowTest, StaleHandlesDoNothingAndGiveZero) {
 TEST_F(WindowTest, WindowTextGoesThroughTheProcedureAndIsCutToTheBuffer) {
     const HWND hwnd = MakeWindow();
     SetWindowText(hwnd, "Kinlook - [/home/user/db]");
-    EXPECT_EQ(Received(WM_SETTEXT).size(), 1u);
+    ExpectSequence({{.message = WM_SETTEXT, .hwnd = hwnd}});
     EXPECT_EQ(windows().frame(hwnd)->title, "Kinlook - [/home/user/db]");
     char small[8];
     EXPECT_EQ(GetWindowText(hwnd, small, sizeof small), 7);
@@ -235,11 +232,11 @@ TEST_F(WindowTest, AFrameDestroyedFromOutsideGoesAsDestroyWindowTakesIt) {
     ASSERT_NE(hwnd, 0);
     EnableWindow(hwnd, FALSE);
     platform::ReportFrameDestroyed(hwnd);
-    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+    ExpectSequence({{.message = WM_DESTROY, .hwnd = hwnd}});
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(windows().frame(hwnd), nullptr);
     platform::ReportFrameDestroyed(hwnd);
-    EXPECT_EQ(Received(WM_DESTROY).size(), 1u);
+    ExpectNone({WM_DESTROY});
 }
 
 }  // namespace

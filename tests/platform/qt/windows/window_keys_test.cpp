@@ -7,7 +7,7 @@
 #include <QKeySequence>
 
 #include "platform/qt/qt_window_backend.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 using platform::qt::ClientWidgetOf;
 
@@ -43,7 +43,7 @@ TEST_F(QtWindowKeysTest, ClientKeysArriveAsKeyMessagesWithTheirModifiers) {
     QWidget* client = ClientWidgetOf(hwnd);
     ASSERT_NE(client, nullptr);
     for (const KeyCase& c : kKeys) {
-        log().clear();
+        ClearMessageLog();
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         QCoreApplication::sendEvent(client, &press);
         MSG msg{};

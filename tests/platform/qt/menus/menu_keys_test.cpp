@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/user/menu_model.h"
-#include "tests/platform/qt_windows/qt_window_fixture.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace {
 
@@ -96,15 +96,16 @@ protected:
     void CloseMenu() {
         for (int escapes = 0; escapes < 3 && (OpenPopup() != "" || bar()->hasFocus()); ++escapes)
             Press({Qt::Key_Escape});
-        Pump(WM_MENUSELECT);
-        log().clear();
+        DispatchQueuedMessages();
+        ClearMessageLog();
     }
 
     // The WM_MENUSELECT messages since the last call, as "id", "sep", "title" or "closed"; a
     // repeat of the one before draws the same status box and is left out.
     std::vector<std::string> TakeHighlights() {
         std::vector<std::string> seen;
-        for (const QtLoggedMessage& m : Pump(WM_MENUSELECT)) {
+        DispatchQueuedMessages();
+        for (const LoggedMessage& m : TakeLogged({WM_MENUSELECT})) {
             const UINT flags = LOWORD(static_cast<DWORD>(m.lParam));
             if (flags == kMenuClosed) seen.push_back("closed");
             else if ((flags & MF_POPUP) != 0) seen.push_back("title");
@@ -112,7 +113,6 @@ protected:
             else seen.push_back(std::to_string(m.wParam) + ((flags & MF_GRAYED) != 0 ? " grey" : ""));
             if (seen.size() > 1 && seen.back() == seen[seen.size() - 2]) seen.pop_back();
         }
-        log().clear();
         return seen;
     }
 
@@ -155,10 +155,9 @@ TEST_F(QtMenuKeysTest, AltPThenOChoosesOpenEveryTime) {
         Press(Alt(Qt::Key_P));
         Press({Qt::Key_O});
         EXPECT_EQ(OpenPopup(), "");
-        const std::vector<QtLoggedMessage> commands = Pump(WM_COMMAND);
-        ASSERT_EQ(commands.size(), 1u) << "round " << round;
-        EXPECT_EQ(commands[0].wParam, 10u);
-        log().clear();
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        DispatchQueuedMessages();
+        ExpectSequence({{WM_COMMAND, 10}});
     }
 }
 
@@ -169,7 +168,8 @@ TEST_F(QtMenuKeysTest, GreyedItemsAreHighlightedWithTheirIdButNeverChosen) {
     Press({Qt::Key_Up});
     EXPECT_EQ(TakeHighlights(), (std::vector<std::string>{"title", "26 grey", "21 grey", "26 grey"}));
     EXPECT_EQ(OpenPopup(), "GoTo");
-    EXPECT_TRUE(Pump(WM_COMMAND).empty());
+    DispatchQueuedMessages();
+    ExpectNone({WM_COMMAND});
 }
 
 // A greyed item reached by keyboard shows the highlight bar, its text greyed on it; the item left
@@ -211,7 +211,8 @@ TEST_F(QtMenuKeysTest, AClickOnAGreyedItemHighlightsItAndChoosesNothing) {
     const std::vector<std::string> seen = TakeHighlights();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), "21 grey");
-    EXPECT_TRUE(Pump(WM_COMMAND).empty());
+    DispatchQueuedMessages();
+    ExpectNone({WM_COMMAND});
 }
 
 TEST_F(QtMenuKeysTest, ThePointerOnASeparatorOrOutsideThePopupHighlightsNothing) {

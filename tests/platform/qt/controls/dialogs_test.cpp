@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs on the Qt back end offscreen: native widgets at the converted positions, and their input
 // reaching the dialog procedure.
+#include "platform/dialogs/dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include <vector>
 
 #include "platform/dialogs/dialog_units.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/install.h"
 #include "platform/qt/qt_control_backend.h"
