@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/database_input.h"
+#include "tests/fixtures/description_input.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
@@ -43,14 +44,13 @@ int main(int argc, char** argv) {
     const fs::path sample = argv[1];
     const fs::path fixtures = argv[2];
     const fs::path out = argv[3];
-    const TempDir scratch;
 
     const DatabaseSeed seeds[] = {
-        // Small families that reach the corners: loops, texts of 16 high and control bytes, references
-        // past every end, and a marriage without a husband.
         {"sample", nullptr, 0, 1, 6, 1000, 700},
         {"sample-lower-auto", nullptr, fuzz::kLowerCaseNames | fuzz::kAutoGenerations, 23, 4, 300, 200},
         {"sample-no-marriages", nullptr, fuzz::kLeaveOutMarr | fuzz::kTitlesOff, 1, 5, 640, 400},
+        // Small families that reach the corners: loops, texts of 16 high and control bytes, references
+        // past every end, and a marriage without a husband.
         {"loop", "loop.txt", 0, 1, 6, 900, 600},
         {"bytes", "bytes.txt", 0, 1, 3, 640, 400},
         {"bytes-narrow", "bytes.txt", fuzz::kTitlesOff, 1, 2, 12, 30},
@@ -58,15 +58,12 @@ int main(int argc, char** argv) {
     };
     for (const DatabaseSeed& seed : seeds) {
         try {
-            const fs::path dir = scratch.path() / seed.name;
-            fixture::WriteDatabase(fixture::ReadDescriptionFile(seed.fixture ? fixtures / seed.fixture : sample), dir);
-            fuzz::DatabaseInput input;
+            fuzz::DatabaseInput input = kinlook_test::InputFromDescription(
+                fixture::ReadDescriptionFile(seed.fixture ? fixtures / seed.fixture : sample), seed.root);
             input.flags = seed.flags;
-            input.root = seed.root;
             input.generations = seed.generations;
             input.width = seed.width;
             input.height = seed.height;
-            fuzz::ReadDatabaseFiles(dir, input);
             const std::vector<uint8_t> encoded = fuzz::EncodeDatabaseInput(input);
             WriteSeed(out / "fuzz_database", seed.name, encoded);
             WriteSeed(out / "fuzz_gedcom", seed.name, encoded);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/pedigree_table.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {
 namespace {

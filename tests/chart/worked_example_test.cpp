@@ -12,7 +12,7 @@
 #include "platform/gdi/counts.h"
 #include "platform/user/cursor.h"
 #include "state/view_state.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {
 namespace {

@@ -12,10 +12,11 @@
 #include <string>
 
 #include "data/pedigree_table.h"
+#include "fuzz/reference_pedigree.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "state/view_state.h"
-#include "tests/hardening/database_fixture.h"
+#include "tests/fixtures/description_input.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
 #include "tests/hardening/unprivileged.h"
@@ -60,7 +61,7 @@ class BadFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hardening::ResetProgramState();
-        good_ = hardening::InputFromDescription(FourGenerations());
+        good_ = kinlook_test::InputFromDescription(FourGenerations());
         db_ = tree_.dir("db");
     }
     void TearDown() override {
@@ -96,7 +97,7 @@ TEST_F(BadFilesTest, EveryCutOfEveryFileReadsAsZeroFromTheCut) {
         for (size_t size = 0; size <= good_.files[file].size(); ++size) {
             fuzz::DatabaseInput input = good_;
             input.files[file].resize(size);
-            hardening::FillFromInput(input, db_);
+            kinlook_test::FillFromInput(input, db_);
             ASSERT_EQ(fuzz::TableDifference(input, TAFEL_LAST_SLOT), "") << Name(file) << " cut to " << size;
         }
     }
@@ -106,7 +107,7 @@ TEST_F(BadFilesTest, CutsAtRecordsGiveTheDocumentedSlots) {
     // INDIV2.DAT ends after person 3: the grandparents are named by MARR2.DAT but read as nobody's fields.
     fuzz::DatabaseInput input = good_;
     input.files[fuzz::kIndiv].resize(4 * 92);
-    hardening::FillFromInput(input, db_);
+    kinlook_test::FillFromInput(input, db_);
     EXPECT_STREQ(TafelIndividual[3].Surname, "Surname3");
     EXPECT_EQ(TafelIndividual[4].RIN, 4);
     EXPECT_STREQ(TafelIndividual[4].Surname, "");
@@ -116,7 +117,7 @@ TEST_F(BadFilesTest, CutsAtRecordsGiveTheDocumentedSlots) {
     // MARR2.DAT cut in the middle of marriage 2's date: husband and wife are read, the date is not.
     input = good_;
     input.files[fuzz::kMarr].resize(2 * 28 + 7);
-    hardening::FillFromInput(input, db_);
+    kinlook_test::FillFromInput(input, db_);
     EXPECT_EQ(TafelIndividual[4].RIN, 4);
     EXPECT_EQ(TafelIndividual[5].RIN, 5);
     EXPECT_EQ(TafelIndividual[4].MarriageDate.Year, 0);
@@ -203,7 +204,7 @@ TEST_F(BadFilesTest, DamagedDatabasesPaintAndPrint) {
         for (size_t size : {size_t{0}, good_.files[file].size() / 2, good_.files[file].size() - 1}) {
             fuzz::DatabaseInput input = good_;
             input.files[file].resize(size);
-            hardening::FillFromInput(input, db_);
+            kinlook_test::FillFromInput(input, db_);
             EXPECT_EQ(fuzz::TableDifference(input, TAFEL_LAST_SLOT), "") << Name(file) << " cut to " << size;
             Repaint(program.mainWindow());
             EXPECT_EQ(PrintPedigree(program.mainWindow()), 0) << Name(file) << " cut to " << size;

@@ -7,10 +7,11 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
+#include "fuzz/reference_pedigree.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "state/view_state.h"
-#include "tests/hardening/database_fixture.h"
+#include "tests/fixtures/description_input.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
 #include "tests/support/temp_dir.h"
@@ -24,8 +25,8 @@ protected:
         if (chdir("/") != 0) ADD_FAILURE() << "cannot leave the database directory";
     }
     void Fill(const char* description, uint16_t root = 1) {
-        input_ = hardening::InputFromDescription(description, root);
-        hardening::FillFromInput(input_, tree_.dir("db"));
+        input_ = kinlook_test::InputFromDescription(description, root);
+        kinlook_test::FillFromInput(input_, tree_.dir("db"));
         ASSERT_EQ(fuzz::TableDifference(input_, TAFEL_LAST_SLOT), "");
     }
     // A paint of six generations and a printed page of the table, leaving nothing behind.

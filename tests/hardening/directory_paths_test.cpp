@@ -15,7 +15,7 @@
 #include "platform/user/user.h"
 #include "shell/commands.h"
 #include "state/view_state.h"
-#include "tests/hardening/database_fixture.h"
+#include "tests/fixtures/description_input.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,7 +36,7 @@ class DirectoryPathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hardening::ResetProgramState();
-        input_ = hardening::InputFromDescription(kFamily);
+        input_ = kinlook_test::InputFromDescription(kFamily);
     }
     void TearDown() override {
         if (chdir("/") != 0) ADD_FAILURE() << "cannot leave the database directory";
@@ -73,7 +73,7 @@ protected:
 TEST_F(DirectoryPathsTest, AThreeHundredCharacterPath) {
     const fs::path db = Database(std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(90, 'c'));
     ASSERT_GT(db.string().size(), 300u);
-    hardening::FillFromInput(input_, db, 3);
+    kinlook_test::FillFromInput(input_, db, 3);
     EXPECT_STREQ(TafelIndividual[1].Given1, "Anna");
     EXPECT_EQ(fs::current_path(), db);
 
@@ -85,7 +85,7 @@ TEST_F(DirectoryPathsTest, AThreeHundredCharacterPath) {
 
 TEST_F(DirectoryPathsTest, ANameThatIsNotUtf8) {
     const fs::path db = Database("db-\xFF\xFE\x80-\xC3\x28");
-    hardening::FillFromInput(input_, db, 3);
+    kinlook_test::FillFromInput(input_, db, 3);
     EXPECT_STREQ(TafelIndividual[1].Given1, "Anna");
 
     hardening::ResetProgramState();

@@ -8,8 +8,9 @@
 #include <memory>
 
 #include "data/pedigree_table.h"
+#include "fuzz/reference_pedigree.h"
 #include "state/view_state.h"
-#include "tests/hardening/database_fixture.h"
+#include "tests/fixtures/description_input.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"
 
@@ -19,9 +20,10 @@ class FullDatabaseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         tree_ = std::make_unique<TempDir>(TempDir::Access::WalkableByAll);
-        input_ = std::make_unique<fuzz::DatabaseInput>(hardening::InputFromDescription(fixture::FullPedigree(65535)));
+        input_ =
+            std::make_unique<fuzz::DatabaseInput>(kinlook_test::InputFromDescription(fixture::FullPedigree(65535)));
         // Written once: every fill below reads the same files.
-        hardening::FillFromInput(*input_, tree_->dir("db"), 1);
+        kinlook_test::FillFromInput(*input_, tree_->dir("db"), 1);
     }
     static void TearDownTestSuite() {
         if (chdir("/") != 0) ADD_FAILURE() << "cannot leave the database directory";

@@ -9,7 +9,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/install.h"
 #include "platform/win_types.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace hardening {
 

@@ -19,9 +19,9 @@
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "state/view_state.h"
+#include "tests/fixtures/description_input.h"
 #include "tests/hardening/allocated_bytes.h"
 #include "tests/hardening/bounded_backend.h"
-#include "tests/hardening/database_fixture.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"
@@ -34,7 +34,8 @@ class LiveObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hardening::ResetProgramState();
-        hardening::FillFromInput(hardening::InputFromDescription(fixture::FullPedigree(2000)), tree_.dir("db"), 15);
+        kinlook_test::FillFromInput(kinlook_test::InputFromDescription(fixture::FullPedigree(2000)), tree_.dir("db"),
+                                    15);
         program_ = std::make_unique<hardening::HeadlessProgram>(900, 600);
         hwnd_ = program_->mainWindow();
         platform::SetDrawingBackend(backend_);

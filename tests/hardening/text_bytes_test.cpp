@@ -9,12 +9,13 @@
 #include <string>
 
 #include "data/pedigree_table.h"
+#include "fuzz/reference_pedigree.h"
 #include "platform/headless/drawing_log.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
 #include "state/view_state.h"
-#include "tests/hardening/database_fixture.h"
+#include "tests/fixtures/description_input.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/support/temp_dir.h"
 #include "text/display_vars.h"
@@ -44,8 +45,8 @@ class TextBytesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hardening::ResetProgramState();
-        input_ = hardening::InputFromDescription(kBytes);
-        hardening::FillFromInput(input_, tree_.dir("db"));
+        input_ = kinlook_test::InputFromDescription(kBytes);
+        kinlook_test::FillFromInput(input_, tree_.dir("db"));
         ASSERT_EQ(fuzz::TableDifference(input_, TAFEL_LAST_SLOT), "");
     }
     void TearDown() override {

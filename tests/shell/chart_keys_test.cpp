@@ -14,8 +14,8 @@
 #include "platform/user/window_input.h"
 #include "shell/commands.h"
 #include "state/view_state.h"
-#include "tests/chart/main_window_harness.h"
 #include "tests/fixtures/family_database.h"
+#include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 
 namespace kinlook_test {

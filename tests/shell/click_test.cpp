@@ -7,8 +7,8 @@
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
-#include "tests/chart/main_window_harness.h"
 #include "tests/fixtures/family_database.h"
+#include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 
 namespace kinlook_test {

@@ -12,7 +12,7 @@
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {
 namespace {

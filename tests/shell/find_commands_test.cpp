@@ -13,8 +13,8 @@
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
-#include "tests/chart/main_window_harness.h"
 #include "tests/fixtures/family_database.h"
+#include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 

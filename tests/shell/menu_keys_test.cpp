@@ -10,7 +10,7 @@
 
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {
 namespace {

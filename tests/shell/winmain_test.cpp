@@ -6,7 +6,7 @@
 #include "platform/user/window_table.h"
 #include "shell/kinlook.h"
 #include "state/view_state.h"
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Classes, creation with WM_CREATE, default geometry, destruction and the handle tables.
 #include <cstring>
+#include <ostream>
 
 #include "platform/user/window_input.h"
 #include "platform/user/window_system.h"
@@ -208,6 +209,8 @@ struct PointCase {
     int16_t y;
     bool inside;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
 class PtInRectTest : public ::testing::TestWithParam<PointCase> {};
 

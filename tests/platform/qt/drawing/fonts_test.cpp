@@ -8,7 +8,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_measured_texts.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 using platform::FontRequest;
 using platform::qt::Cp1252ToUnicode;

@@ -11,7 +11,7 @@
 #include "platform/qt/qt_draw_ops.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_image_surface.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace platform::qt {
 namespace {

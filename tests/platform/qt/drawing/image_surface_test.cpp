@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/qt/qt_image_surface.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 using platform::DevicePoint;
 using platform::DeviceRect;

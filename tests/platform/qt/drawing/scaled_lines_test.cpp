@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/qt/qt_image_surface.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 using platform::DevicePoint;
 using platform::FontRequest;

@@ -5,7 +5,7 @@
 
 #include "platform/qt/qt_image_surface.h"
 #include "platform/qt/qt_png.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/chart/main_window_harness.h"
+#include "tests/support/main_window_harness.h"
 
 #include <cstdio>
 #include <cstring>

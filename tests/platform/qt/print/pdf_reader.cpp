@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pdf_reader.h"
+#include "tests/platform/qt/print/pdf_reader.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

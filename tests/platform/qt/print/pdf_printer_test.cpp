@@ -4,10 +4,10 @@
 #include <iterator>
 #include <regex>
 
-#include "pdf_reader.h"
 #include "platform/qt/qt_pdf_printer.h"
 #include "platform/win_types.h"
-#include "qt_test_support.h"
+#include "tests/platform/qt/print/pdf_reader.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 
 using platform::FontRequest;
