@@ -7,7 +7,7 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dir_list.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/install.h"
 #include "platform/user/user.h"
 #include "tests/platform/dialogs/test_templates.h"

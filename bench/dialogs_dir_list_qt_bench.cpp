@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/dialogs/dialogs.h"
-#include "platform/qt/install.h"
+#include "platform/qt/app/install.h"
 #include "platform/user/user.h"
 #include "tests/platform/dialogs/test_templates.h"
 #include "tests/support/message_pump.h"

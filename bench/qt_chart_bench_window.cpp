@@ -11,8 +11,8 @@
 
 #include "bench/chart_bench_window.h"
 #include "data/pedigree_table.h"
-#include "platform/qt/install.h"
-#include "platform/qt/qt_window_backend.h"
+#include "platform/qt/app/install.h"
+#include "platform/qt/windows/window_backend.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "resources/resource_table.h"

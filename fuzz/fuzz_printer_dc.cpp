@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/gdi/counts.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_drawing_backend.h"
+#include "platform/headless/drawing_backend.h"
 #include "print/print_job.h"
 
 namespace {

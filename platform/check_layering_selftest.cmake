@@ -3,7 +3,7 @@
 # beside sources that keep the rules, and runs the check on it.
 set(ROOT ${WORK_DIR}/layering_tree_${CASE})
 file(REMOVE_RECURSE ${ROOT})
-file(WRITE ${ROOT}/platform/qt/image.cpp "#include <QImage>\n#include <qstring.h>\n")
+file(WRITE ${ROOT}/platform/qt/drawing/image.cpp "#include <QImage>\n#include <qstring.h>\n")
 file(WRITE ${ROOT}/platform/user/paint.cpp "#include \"platform/gdi/gdi.h\"\n#include \"platform/win_types.h\"\n")
 # The program's layers as they may be, on the platform's public headers; the process entry puts the
 # back end in place.

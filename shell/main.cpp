@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "platform/kernel/standard_descriptors.h"
-#include "platform/qt/install.h"
-#include "platform/qt/qt_application_bus.h"
+#include "platform/qt/app/install.h"
+#include "platform/qt/app/session_bus.h"
 #include "platform/user/resources.h"
 #include "resources/resource_table.h"
 #include "shell/command_line.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "bench/platform_windows/bench_window.h"
-#include "platform/qt/install.h"
+#include "platform/qt/app/install.h"
 #include "platform/user/window_system.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "data/pedigree_table.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_surface.h"
+#include "platform/headless/surface.h"
 #include "text/display_vars.h"
 
 namespace {

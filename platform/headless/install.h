@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/headless/headless_drawing_backend.h"
-#include "platform/headless/headless_windows.h"
+#include "platform/headless/drawing_backend.h"
+#include "platform/headless/window_backend.h"
 
 namespace platform::headless {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/dialogs/dialogs.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/install.h"
 #include "platform/user/user.h"
 

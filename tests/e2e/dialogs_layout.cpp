@@ -12,8 +12,8 @@
 
 #include "platform/dialogs/dialog_units.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/qt/install.h"
-#include "platform/qt/qt_dialog_geometry.h"
+#include "platform/qt/app/install.h"
+#include "platform/qt/testing/dialog_geometry.h"
 #include "platform/user/user.h"
 #include "resources/resource_table.h"
 

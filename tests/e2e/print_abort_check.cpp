@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/gdi.h"
-#include "platform/qt/install.h"
+#include "platform/qt/app/install.h"
 #include "print/print_job.h"
 #include "print/print_page.h"
 

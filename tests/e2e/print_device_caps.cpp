@@ -9,7 +9,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
-#include "platform/qt/install.h"
+#include "platform/qt/app/install.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
-#include "platform/qt/install.h"
+#include "platform/qt/app/install.h"
 #include "platform/user/user.h"
 
 namespace {

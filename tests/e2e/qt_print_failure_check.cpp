@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt/install.h"
+#include "platform/qt/app/install.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "resources/resource_table.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/hardening/bounded_backend.h"
 
-#include "platform/headless/headless_surface.h"
+#include "platform/headless/surface.h"
 
 namespace hardening {
 

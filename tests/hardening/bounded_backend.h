@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/gdi/drawing_backend.h"
-#include "platform/headless/fake_printer.h"
+#include "platform/headless/print_device.h"
 
 namespace hardening {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/install.h"
 #include "platform/win_types.h"
 #include "tests/support/main_window_harness.h"

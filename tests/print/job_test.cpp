@@ -16,7 +16,7 @@
 #include "data/pedigree_table.h"
 #include "platform/gdi/counts.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/install.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"

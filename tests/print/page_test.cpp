@@ -13,7 +13,7 @@
 #include "data/pedigree_table.h"
 #include "platform/gdi/counts.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_drawing_backend.h"
+#include "platform/headless/drawing_backend.h"
 #include "print/print_page.h"
 
 using platform::headless::DrawingLog;

@@ -18,7 +18,7 @@
 
 #include "data/pedigree_table.h"
 #include "platform/gdi/drawing_backend.h"
-#include "platform/qt/qt_drawing_backend.h"
+#include "platform/qt/drawing/drawing_backend.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_drawing_backend.h"
+#include "platform/headless/drawing_backend.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"

@@ -9,7 +9,7 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
 #include "shell/commands.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/drawing_log.h"
-#include "platform/headless/headless_dialogs.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"

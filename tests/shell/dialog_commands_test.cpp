@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/pedigree_table.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"

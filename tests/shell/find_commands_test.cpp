@@ -9,7 +9,7 @@
 
 #include "data/pedigree_table.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"

@@ -2,7 +2,7 @@
 #include "tests/support/message_pump.h"
 
 #include "platform/dialogs/dialogs.h"
-#include "platform/headless/headless_windows.h"
+#include "platform/headless/window_backend.h"
 #include "platform/user/user.h"
 
 void DispatchQueuedMessages() {

@@ -9,7 +9,7 @@
 
 #include "platform/dialogs/dialog_backend.h"
 #include "platform/gdi/drawing_backend.h"
-#include "platform/qt/install.h"
+#include "platform/qt/app/install.h"
 #include "platform/user/resources.h"
 #include "platform/user/window_backend.h"
 #include "platform/user/window_system.h"

@@ -14,7 +14,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing_backend.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/qt_drawing_backend.h"
+#include "platform/qt/drawing/drawing_backend.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
 

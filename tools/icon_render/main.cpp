@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_png.h"
+#include "platform/qt/images/png.h"
 #include "tools/common/output_file.h"
 
 namespace {

@@ -2,11 +2,11 @@
 #include <cstdlib>
 
 #include "platform/gdi/drawing_backend.h"
-#include "platform/qt/qt_application_environment.h"
-#include "platform/qt/qt_drawing_backend.h"
-#include "platform/qt/qt_font_choice.h"
-#include "platform/qt/qt_png.h"
-#include "platform/qt/qt_svg.h"
+#include "platform/qt/app/environment.h"
+#include "platform/qt/drawing/drawing_backend.h"
+#include "platform/qt/drawing/font_choice.h"
+#include "platform/qt/images/png.h"
+#include "platform/qt/images/svg.h"
 #include "platform/user/window_system.h"
 #include "tools/kinlook_export/toolkit.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/dialog_backend.h"
 #include "platform/headless/install.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"

@@ -6,7 +6,7 @@
 #include "platform/gdi/counts.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_surface.h"
+#include "platform/headless/surface.h"
 #include "printer_dc_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/gdi/counts.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_surface.h"
+#include "platform/headless/surface.h"
 #include "surface_dc_fixture.h"
 
 using platform::CurrentGdiCounts;

@@ -8,7 +8,7 @@
 
 #include "platform/gdi/drawing_backend.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/headless_drawing_backend.h"
+#include "platform/headless/drawing_backend.h"
 
 class PrinterDcTest : public ::testing::Test {
 protected:

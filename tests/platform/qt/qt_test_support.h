@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/surface.h"
-#include "platform/qt/qt_application.h"
-#include "platform/qt/qt_image_surface.h"
+#include "platform/qt/app/application.h"
+#include "platform/qt/drawing/window_surface.h"
 
 class QtTest : public ::testing::Test {
 protected:

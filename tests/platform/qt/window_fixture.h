@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/gdi/gdi.h"
-#include "platform/qt/qt_window_backend.h"
+#include "platform/qt/windows/window_backend.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"

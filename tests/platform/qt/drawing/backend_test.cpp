@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The back end's choice of surface and printer.
-#include "platform/qt/qt_drawing_backend.h"
+#include "platform/qt/drawing/drawing_backend.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts in device pixels: the desktop font, the page's faces and sizes, Windows-1252 text.
+#include "platform/qt/drawing/fonts.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/qt/cp1252.h"
-#include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_measured_texts.h"
+#include "platform/qt/drawing/measured_texts.h"
+#include "platform/qt/text/encoding.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 using platform::FontRequest;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/qt_draw_ops.h"
-#include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_image_surface.h"
+#include "platform/qt/drawing/draw_ops.h"
+#include "platform/qt/drawing/fonts.h"
+#include "platform/qt/drawing/window_surface.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 namespace platform::qt {

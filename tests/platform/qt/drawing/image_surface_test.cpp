@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/qt/qt_image_surface.h"
+#include "platform/qt/drawing/window_surface.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 using platform::DevicePoint;

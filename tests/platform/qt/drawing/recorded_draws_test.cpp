@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window paints again when it shows a new drawing: wherever the old or the new one drew
 // something the other did not draw in the same order, and nowhere that both drew alike.
+#include "platform/qt/drawing/recorded_draws.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-#include "platform/qt/qt_recorded_draws.h"
 
 namespace platform::qt {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "platform/qt/qt_image_surface.h"
+#include "platform/qt/drawing/window_surface.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 using platform::DevicePoint;

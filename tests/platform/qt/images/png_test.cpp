@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A chart's PNG holds exactly the surface's pixels, whatever the image's shape and content: its rows
 // are compressed in strips, one strip or many, a few rows at a time.
+#include "platform/qt/images/png.h"
+
 #include <QImage>
 
-#include "platform/qt/qt_image_surface.h"
-#include "platform/qt/qt_png.h"
+#include "platform/qt/drawing/window_surface.h"
 #include "tests/platform/qt/qt_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/drawing_backend.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/qt_drawing_backend.h"
+#include "platform/qt/drawing/drawing_backend.h"
 #include "tests/platform/qt/print/pdf_reader.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"

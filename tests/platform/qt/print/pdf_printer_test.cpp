@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "PDF" printer: pages read back with poppler, and a file only once the job has ended.
+#include "platform/qt/print/pdf_printer.h"
+
 #include <fstream>
 #include <iterator>
 #include <regex>
 
-#include "platform/qt/qt_pdf_printer.h"
 #include "platform/win_types.h"
 #include "tests/platform/qt/print/pdf_reader.h"
 #include "tests/platform/qt/qt_test_support.h"

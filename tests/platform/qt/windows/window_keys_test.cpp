@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include "platform/qt/qt_window_backend.h"
+#include "platform/qt/windows/window_backend.h"
 #include "tests/platform/qt/window_fixture.h"
 
 using platform::qt::ClientWidgetOf;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_application_style.h"
+#include "platform/qt/app/style.h"
 #include "tests/platform/qt/window_fixture.h"
 
 namespace {

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window surface's drawing kept as the operations it was told, not as pixels: the window shows
+// them by drawing them into its own backing store, so no second full-size image is ever held.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi/surface.h"
+#include "platform/qt/drawing/measured_texts.h"
+
+class QPainter;
+
+namespace platform::qt {
+
+struct RecordedDraw {
+    enum class Kind : uint8_t { Fill, Line, Text };
+
+    Kind kind = Kind::Fill;
+    uint32_t colorref = 0;
+    DeviceRect rect;   // Fill: the area; Text: the clip, when clipped
+    DevicePoint from;  // Line: the start; Text: the baseline origin
+    DevicePoint to;    // Line: the end, not drawn
+    int penWidth = 0;
+    bool clipped = false;
+    QFont font;
+    QString characters;
+    std::shared_ptr<const QtMeasuredTexts::Shaped> shaped;  // Text: its glyphs, shaped once
+    QRect bounds;  // no pixel it paints lies outside, in device-independent pixels
+};
+
+// Starts with a fill of the whole surface: what lay below it can never show again.
+using RecordedDraws = std::vector<RecordedDraw>;
+
+// The first `count` draws of a list: what a surface held when it was presented. The surface may
+// go on adding to the same list; what the snapshot shows stays as it was.
+struct DrawSnapshot {
+    std::shared_ptr<const RecordedDraws> draws;
+    std::size_t count = 0;
+    int width = 0;  // device-independent pixels
+    int height = 0;
+    double devicePixelRatio = 1.0;
+};
+
+// Where the pixels of two snapshots may differ: everything when they differ in size or in what they
+// begin with, else only where either of them drew after its first fill.
+QRegion ChangedArea(const DrawSnapshot& before, const DrawSnapshot& after);
+
+// Draws [begin, end) of the list with the painter, in order.
+void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end);
+
+}  // namespace platform::qt
