@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "platform/qt/text/control_text.h"
 #include "platform/qt/text/encoding.h"
 
 using platform::qt::Cp1252ToUnicode;
