@@ -19,7 +19,7 @@
 #include "resources/resource_table.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/full_database.h"
 #include "tests/support/temp_dir.h"
 

@@ -31,6 +31,7 @@ test_packages=(
   libgtest-dev libgmock-dev           # unit tests
   libbenchmark-dev                    # benchmarks
   libxdamage-dev                      # benchmarks: the first drawing on a window
+  libxtst-dev                         # benchmarks: input sent as a user's (XTest), timed from outside
   xvfb xdotool x11-apps imagemagick   # end-to-end tests: a display, input, screenshots
   openbox x11-utils                   # end-to-end tests under a real window manager (xprop, xwininfo)
   icewm metacity fluxbox kwin-x11     # end-to-end tests of modal dialogs under more window managers

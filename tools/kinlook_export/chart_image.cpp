@@ -5,7 +5,7 @@
 
 #include "shell/commands.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tools/common/output_file.h"
 #include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/offscreen_windows.h"

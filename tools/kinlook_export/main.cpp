@@ -19,7 +19,7 @@
 #include "platform/kernel/standard_descriptors.h"
 #include "platform/user/resources.h"
 #include "resources/resource_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tools/common/output_file.h"
 #include "tools/common/removal_on_signal.h"
 #include "tools/kinlook_export/chart_image.h"
