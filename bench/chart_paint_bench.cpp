@@ -7,7 +7,7 @@
 #include "bench/chart_bench_window.h"
 #include "data/pedigree_table.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/dialogs/dialog_input.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/full_database.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "data/database_index.h"
 #include "data/database_pass.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/full_database.h"
 #include "text/person_entry.h"
 

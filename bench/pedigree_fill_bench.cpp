@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "data/pedigree_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/full_database.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "data/pedigree_table.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "text/display_vars.h"
 
 int16_t iWidth = 0;
@@ -163,7 +163,11 @@ LRESULT PaintChart(HWND hwnd) {
     iMaxShownTafel = static_cast<int16_t>(Trunc(std::pow(2.0, iGenerations)) - 1);
 
     // The table holds the generations of earlier paints; only a larger chart needs more of it.
-    if (iMaxShownTafel > iTafelFilledTo) UPDATETAFEL(TafelIndividual[1].RIN);
+    if (iMaxShownTafel > iTafelFilledTo) {
+        SetCursor(hcurWait);
+        UPDATETAFEL(TafelIndividual[1].RIN);
+        SetCursor(hcurArrow);
+    }
 
     iWidth = static_cast<int16_t>((iX - 2 * f.iBorderSides) / iGenerations);
     for (int j = 1; j <= iMaxShownTafel; ++j)

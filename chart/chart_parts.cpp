@@ -7,7 +7,7 @@
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "text/display_date.h"
 #include "text/person_summary.h"
 

@@ -8,6 +8,7 @@
 #include "chart/status_line.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -17,22 +18,22 @@ struct MENU_HELP {
 };
 
 const MENU_HELP MenuHelpTexts[] = {
-    {10, "Allows you to search for a PAF database and open it for viewing"},
-    {18, "Shows information about the program"},
-    {19, "Closes the current database and completely exits the Kinlook"},
-    {26, "Puts the primary person in the first position on the pedigree"},
-    {21, "Puts any particular person in the first position on the pedigree"},
-    {200, "Finds a person by name and puts that person in the first position on the pedigree"},
-    {201, "Shows the parents, spouses, children and siblings of the person in the first position"},
-    {202, "Puts the previous person back in the first position on the pedigree"},
-    {203, "Puts the person you went back from in the first position again"},
-    {71, "Sends a standard four generation pedigree to your printer"},
-    {101, "Automatically adjusts the number of generations to fit in the window"},
-    {102, "Always uses two generations, regardless of window size"},
-    {103, "Always uses three generations, regardless of window size"},
-    {104, "Always uses four generations, regardless of window size"},
-    {105, "Always uses five generations, regardless of window size"},
-    {106, "Always uses six generations, regardless of window size"},
+    {kCmdOpen, "Allows you to search for a PAF database and open it for viewing"},
+    {kCmdAbout, "Shows information about the program"},
+    {kCmdExit, "Closes the current database and completely exits the Kinlook"},
+    {kCmdGoToPrimary, "Puts the primary person in the first position on the pedigree"},
+    {kCmdGoToRIN, "Puts any particular person in the first position on the pedigree"},
+    {kCmdGoToName, "Finds a person by name and puts that person in the first position on the pedigree"},
+    {kCmdGoToFamily, "Shows the parents, spouses, children and siblings of the person in the first position"},
+    {kCmdGoBack, "Puts the previous person back in the first position on the pedigree"},
+    {kCmdGoForward, "Puts the person you went back from in the first position again"},
+    {kCmdPrint, "Sends a standard four generation pedigree to your printer"},
+    {kCmdGenerationsAuto, "Automatically adjusts the number of generations to fit in the window"},
+    {kCmdGenerations2, "Always uses two generations, regardless of window size"},
+    {kCmdGenerations3, "Always uses three generations, regardless of window size"},
+    {kCmdGenerations4, "Always uses four generations, regardless of window size"},
+    {kCmdGenerations5, "Always uses five generations, regardless of window size"},
+    {kCmdGenerations6, "Always uses six generations, regardless of window size"},
     {SC_SIZE, "Allows you to change the size of this window (you can also do this with the mouse)"},
 };
 

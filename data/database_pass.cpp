@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "platform/kernel/kernel.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 int16_t hINDIV2 = -1;
 int16_t hMARR2 = -1;

@@ -7,8 +7,7 @@
 #include "data/field_read.h"
 #include "data/paf_layout.h"
 #include "data/record_access.h"
-#include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 TAFEL_INDIVIDUAL TafelIndividual[TAFEL_SLOTS];
 int16_t iTafelFilledTo = 0;
@@ -18,8 +17,9 @@ void EmptyTafel() {
     iTafelFilledTo = 0;
 }
 
-// The fields of person r, in the order of its record.
-static void ReadIndividual(uint16_t r, TAFEL_INDIVIDUAL& slot) {
+// The shown fields of person r into its slot, in the order of its record: the texts fetched from
+// NAME2.DAT, the dates unpacked.
+static void FillSlotWithPerson(uint16_t r, TAFEL_INDIVIDUAL& slot) {
     std::strcpy(slot.Surname, GetName(ReadReference(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_SURNAME))));
     std::strcpy(slot.Given1, GetName(ReadReference(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_GIVEN1))));
     slot.BirthDate = ReadPafDate(fINDIV2, FieldPosition(r, INDIV2_RECORD_SIZE, INDIV2_BIRTH_DATE));
@@ -31,7 +31,6 @@ static void ReadIndividual(uint16_t r, TAFEL_INDIVIDUAL& slot) {
 }
 
 void UPDATETAFEL(uint16_t x) {
-    SetCursor(hcurWait);
     if (x != TafelIndividual[1].RIN) EmptyTafel();
     OpenDatabasePass();
 
@@ -46,10 +45,9 @@ void UPDATETAFEL(uint16_t x) {
             r = i % 2 ? GETMOTHERSRIN(child) : GETFATHERSRIN(child, static_cast<uint16_t>(i));
         }
         slot.RIN = r;
-        if (r != 0) ReadIndividual(r, slot);
+        if (r != 0) FillSlotWithPerson(r, slot);
     }
     if (last > iTafelFilledTo) iTafelFilledTo = last;
 
     CloseDatabasePass();
-    SetCursor(hcurArrow);
 }

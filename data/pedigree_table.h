@@ -53,4 +53,5 @@ extern int16_t iTafelFilledTo;
 void EmptyTafel();
 
 // Fills the empty slots 1 to iMaxShownTafel for the root x, from the database in CurrentDirectory.
+// The callers show the wait cursor around it.
 void UPDATETAFEL(uint16_t x);

@@ -24,7 +24,7 @@ PERSON_FAMILY GetPersonFamily(const DatabaseLinks& links, RECORD_STREAM* marriag
         const uint16_t wife = links.Wife(mrin);
         m.Spouse = husband == rin ? wife : husband;
         if (m.Spouse == rin) m.Spouse = 0;  // the person recorded as both partners
-        const MARR2_RECORD record = ReadMarriage(marriages, mrin);
+        const MARR2_RECORD record = ReadMarriageRecord(marriages, mrin);
         m.MarriageDate = record.MarriageDate;
         std::copy(record.MarriagePlace, record.MarriagePlace + PLACE_LEVELS, m.MarriagePlace);
         links.ForEachChild(mrin, [&m](uint16_t child) { m.Children.push_back(child); });

@@ -34,7 +34,7 @@ static void ReadPlaceIndexes(RECORD_STREAM* stream, uint32_t firstLevel, uint16_
     for (uint16_t k = 0; k < PLACE_LEVELS; k++) levels[k] = ReadReference(stream, firstLevel + PLACE_LEVEL_STEP * k);
 }
 
-INDIV2_RECORD ReadIndividual(RECORD_STREAM* stream, uint16_t rin) {
+INDIV2_RECORD ReadIndividualRecord(RECORD_STREAM* stream, uint16_t rin) {
     const auto at = [rin](uint32_t offset) { return FieldPosition(rin, INDIV2_RECORD_SIZE, offset); };
     INDIV2_RECORD r{};
     r.Surname = ReadReference(stream, at(INDIV2_SURNAME));
@@ -53,7 +53,7 @@ INDIV2_RECORD ReadIndividual(RECORD_STREAM* stream, uint16_t rin) {
     return r;
 }
 
-MARR2_RECORD ReadMarriage(RECORD_STREAM* stream, uint16_t mrin) {
+MARR2_RECORD ReadMarriageRecord(RECORD_STREAM* stream, uint16_t mrin) {
     const auto at = [mrin](uint32_t offset) { return FieldPosition(mrin, MARR2_RECORD_SIZE, offset); };
     MARR2_RECORD m{};
     m.Husband = ReadReference(stream, at(MARR2_HUSBAND));

@@ -39,5 +39,6 @@ uint32_t RecordCount(RECORD_STREAM* stream, uint32_t recordSize);
 // TRUE when the bytes of record n that the file holds are all 0: a free slot, not a person or marriage.
 BOOL RecordIsFree(RECORD_STREAM* stream, uint16_t n, uint32_t recordSize);
 
-INDIV2_RECORD ReadIndividual(RECORD_STREAM* stream, uint16_t rin);
-MARR2_RECORD ReadMarriage(RECORD_STREAM* stream, uint16_t mrin);
+// Every field of record rin or mrin as stored: name indexes, packed dates unpacked.
+INDIV2_RECORD ReadIndividualRecord(RECORD_STREAM* stream, uint16_t rin);
+MARR2_RECORD ReadMarriageRecord(RECORD_STREAM* stream, uint16_t mrin);

@@ -8,7 +8,7 @@
 #include "data/database_index.h"
 #include "dialogs/dialog_procs.h"
 #include "platform/win16.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "text/person_entry.h"
 
 namespace {

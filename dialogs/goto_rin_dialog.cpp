@@ -4,7 +4,7 @@
 
 #include "dialogs/dialog_procs.h"
 #include "platform/win16.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 constexpr int16_t IDC_RIN_FIELD = 101;

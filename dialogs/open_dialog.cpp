@@ -4,14 +4,10 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "dialogs/dialog_procs.h"
-#include "platform/dialogs/control_list_box.h"
-#include "platform/dialogs/dir_list.h"
 #include "platform/win16.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 
@@ -131,11 +127,7 @@ BOOL OPENDLGPROC(HWND hdlg, UINT messg, WPARAM wParam, LPARAM lParam) {
 }
 
 bool DirectoryHoldsDatabase(const char* directory) {
-    // The dialog's data-file list of that directory, searched as its LB_SELECTSTRING searches.
-    platform::ListBoxModel fileList;
-    for (const std::string& entry : platform::ListDirectoryEntries(directory, szFileSpec, iFileAttrib, false))
-        fileList.add(entry);
-    for (const char* file : {szFile1, szFile2, szFile3})
-        if (fileList.selectString(-1, file) == platform::ListBoxModel::kNone) return false;
-    return true;
+    // The dialog's data-file list of that directory, searched as CheckDatabaseFiles searches it.
+    const char* const files[] = {szFile1, szFile2, szFile3};
+    return DlgDirListHolds(directory, szFileSpec, iFileAttrib, files) != FALSE;
 }

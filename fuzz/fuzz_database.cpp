@@ -15,7 +15,7 @@
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"
 #include "tests/support/temp_dir.h"

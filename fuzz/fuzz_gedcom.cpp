@@ -13,7 +13,7 @@
 #include "data/database_pass.h"
 #include "fuzz/database_input.h"
 #include "fuzz/fuzz_check.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/temp_dir.h"
 #include "tools/kinlook_export/gedcom_writer.h"
 

@@ -10,7 +10,7 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/hardening/headless_program.h"
 
 namespace {

@@ -3,7 +3,11 @@
 # - Qt headers (<QString>, <QtGui/...>, and the lowercase <qstring.h> forms) only in the Qt back end,
 #   platform/qt, and its own tests and benchmarks (tests/ and bench/ files or folders named qt_*, and
 #   folders named qt, as tests/platform/qt);
-# - a platform subsystem includes only the subsystems it is built on, as its library links them.
+# - a platform subsystem includes only the subsystems it is built on, as its library links them;
+# - the program's layers hold: the view state below all, then data, text, and chart, print and dialogs
+#   side by side, with shell on top; resources (the menu, the templates, the command ids) below chart;
+# - the program includes of the platform only its public headers. The process entry, shell/main.cpp,
+#   which puts a back end in place, is the one file of the program that may include more of it.
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc)
 
 # Each subsystem of the core and what it may include beside itself and the shared types.
@@ -12,8 +16,22 @@ set(allowed_gdi "")
 set(allowed_user "gdi|kernel")
 set(allowed_dialogs "user|gdi|kernel")
 
+# Each layer of the program and what it may include beside itself.
+set(below_state "")
+set(below_data "state")
+set(below_text "state|data")
+set(below_resources "state")
+set(below_chart "state|data|text|resources")
+set(below_print "state|data|text|resources")
+set(below_dialogs "state|data|text|resources")
+set(below_shell "state|data|text|resources|chart|print|dialogs")
+set(program_layers "state|data|text|resources|chart|print|dialogs|shell")
+set(public_platform_headers "win16\\.h|win_types\\.h|kernel/kernel\\.h|gdi/gdi\\.h|user/user\\.h|user/resources\\.h|dialogs/dialogs\\.h")
+
 set(qt_offenders "")
 set(subsystem_offenders "")
+set(layer_offenders "")
+set(private_offenders "")
 foreach(file ${sources})
   if(file MATCHES "^(build|\\.)" OR file MATCHES "/build")
     continue()
@@ -43,6 +61,24 @@ foreach(file ${sources})
       endif()
     endforeach()
   endif()
+  if(file MATCHES "^(${program_layers})/")
+    set(layer ${CMAKE_MATCH_1})
+    foreach(line ${includes})
+      if(NOT line MATCHES "include[ \t]*\"([^\"]+)\"")
+        continue()
+      endif()
+      set(target ${CMAKE_MATCH_1})
+      if(target MATCHES "^(${program_layers})/")
+        set(target_layer ${CMAKE_MATCH_1})
+        if(NOT target_layer STREQUAL layer AND NOT target_layer MATCHES "^(${below_${layer}})$")
+          list(APPEND layer_offenders "${file} includes ${target}")
+        endif()
+      elseif(target MATCHES "^platform/" AND NOT target MATCHES "^platform/(${public_platform_headers})$"
+             AND NOT file STREQUAL "shell/main.cpp")
+        list(APPEND private_offenders "${file} includes ${target}")
+      endif()
+    endforeach()
+  endif()
 endforeach()
 
 # One line per offender, unwrapped, so the names can be read and matched.
@@ -52,7 +88,14 @@ endforeach()
 foreach(offender ${subsystem_offenders})
   message(NOTICE "Include of a subsystem that is not linked: ${offender}")
 endforeach()
-if(qt_offenders OR subsystem_offenders)
+foreach(offender ${layer_offenders})
+  message(NOTICE "Include of a layer above or beside: ${offender}")
+endforeach()
+foreach(offender ${private_offenders})
+  message(NOTICE "Include of a header inside the platform: ${offender}")
+endforeach()
+if(qt_offenders OR subsystem_offenders OR layer_offenders OR private_offenders)
   message(FATAL_ERROR "The layering is broken.")
 endif()
-message(STATUS "layering kept: no Qt header outside platform/qt, each subsystem includes only what it links")
+message(STATUS "layering kept: no Qt header outside platform/qt, each subsystem includes only what it links, "
+               "each layer of the program only those below it and the platform's public headers")

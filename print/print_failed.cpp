@@ -10,7 +10,7 @@
 #include "platform/user/user.h"
 #include "print/pdf_output.h"
 #include "print/print_job.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

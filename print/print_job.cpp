@@ -7,7 +7,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
 #include "print/print_page.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 HWND hDlgPrint = 0;
 int16_t bUserPrintAbort = 0;

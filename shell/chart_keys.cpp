@@ -8,7 +8,7 @@
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "text/person_summary.h"
 
 namespace {

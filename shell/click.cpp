@@ -3,7 +3,7 @@
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 LRESULT ClickAncestor(HWND hwnd, LPARAM lParam) {
     const POINT pt{static_cast<int16_t>(LOWORD(static_cast<uint32_t>(lParam))),

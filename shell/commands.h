@@ -3,21 +3,7 @@
 #pragma once
 
 #include "platform/win_types.h"
-
-constexpr WPARAM kCmdOpen = 10;
-constexpr WPARAM kCmdAbout = 18;
-constexpr WPARAM kCmdExit = 19;
-constexpr WPARAM kCmdGoToRIN = 21;
-constexpr WPARAM kCmdGoToPrimary = 26;
-constexpr WPARAM kCmdPrint = 71;
-constexpr WPARAM kCmdGenerationsAuto = 101;
-constexpr WPARAM kCmdGenerations2 = 102;
-constexpr WPARAM kCmdGenerations4 = 104;
-constexpr WPARAM kCmdGenerations6 = 106;
-constexpr WPARAM kCmdGoToName = 200;
-constexpr WPARAM kCmdGoToFamily = 201;
-constexpr WPARAM kCmdGoBack = 202;
-constexpr WPARAM kCmdGoForward = 203;
+#include "resources/resource_ids.h"
 
 // WM_COMMAND: 0 for every command but Print, whose result is the print job's.
 LRESULT DoCommand(HWND hwnd, WPARAM wParam);

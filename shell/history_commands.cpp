@@ -5,7 +5,7 @@
 #include "platform/user/user.h"
 #include "shell/commands.h"
 #include "shell/root_history.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 const char szTitleFormat[] = "Kinlook - [%s]";

@@ -6,7 +6,7 @@
 #include "platform/user/user.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

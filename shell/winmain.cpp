@@ -4,7 +4,7 @@
 #include "resources/resource_names.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -42,6 +42,17 @@ int16_t DlgDirList(HWND dialog, char* pathSpec, int16_t listBoxId, int16_t stati
     return TRUE;
 }
 
+BOOL DlgDirListHolds(const char* directory, const char* pattern, UINT fileType, std::span<const char* const> prefixes) {
+    if (directory == nullptr || pattern == nullptr) return FALSE;
+    platform::ListBoxModel list;
+    for (const std::string& entry :
+         platform::ListDirectoryEntries(directory, pattern, fileType, std::strcmp(directory, "/") == 0))
+        list.add(entry);
+    for (const char* prefix : prefixes)
+        if (prefix == nullptr || list.selectString(-1, prefix) == platform::ListBoxModel::kNone) return FALSE;
+    return TRUE;
+}
+
 BOOL DlgDirSelectEx(HWND dialog, char* buffer, int16_t bufferSize, int16_t listBoxId) {
     if (buffer == nullptr || bufferSize <= 0) return FALSE;
     buffer[0] = '\0';

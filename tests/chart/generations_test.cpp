@@ -4,12 +4,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
 #include "platform/headless/drawing_log.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {
@@ -97,6 +98,18 @@ TEST_F(GenerationsTest, NoSlotGetsMoreThanFourDetailLines) {
     OpenMainWindow(640, 2000);
     EXPECT_EQ(DetailLines(1), 4);
     EXPECT_EQ(DetailLines(3), 4);
+}
+
+TEST_F(GenerationsTest, ALargerChartReadsTheNewSlotsUnderTheHourglassOfItsPaint) {
+    OpenMainWindow();
+    ASSERT_EQ(iTafelFilledTo, 15);
+    const size_t before = Windows().cursorsShown().size();
+    SendMessage(hwnd_, WM_COMMAND, 106, 0);
+    EXPECT_EQ(iTafelFilledTo, 63);
+    const std::vector<platform::CursorShape> shown(Windows().cursorsShown().begin() + static_cast<long>(before),
+                                                   Windows().cursorsShown().end());
+    using enum platform::CursorShape;
+    EXPECT_EQ(shown, (std::vector{Wait, Wait, Arrow, Arrow}));
 }
 
 TEST_F(GenerationsTest, FixedModeKeepsItsCountWhateverTheSize) {

@@ -11,7 +11,7 @@
 #include "data/pedigree_table.h"
 #include "platform/gdi/counts.h"
 #include "platform/user/cursor.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {

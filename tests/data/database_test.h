@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "data/pedigree_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 

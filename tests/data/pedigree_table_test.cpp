@@ -106,7 +106,7 @@ marriage 1 | wife=5 | date=2.3.1900 | place=Oldtown
     EXPECT_EQ(TafelIndividual[4].RIN, 0);
 }
 
-TEST_F(PedigreeTableTest, SetsTheWaitCursorForTheFillAndTheArrowAfterIt) {
+TEST_F(PedigreeTableTest, LeavesTheCursorToItsCallers) {
     hcurArrow = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
     hcurWait = LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT));
     std::vector<platform::CursorShape> shown;
@@ -114,7 +114,8 @@ TEST_F(PedigreeTableTest, SetsTheWaitCursorForTheFillAndTheArrowAfterIt) {
     Describe(kFamily);
     UPDATETAFEL(1);
     platform::SetCursorListener(nullptr);
-    EXPECT_EQ(shown, (std::vector{platform::CursorShape::Wait, platform::CursorShape::Arrow}));
+    EXPECT_EQ(TafelIndividual[1].RIN, 1);
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(PedigreeTableTest, LeavesTheWorkingDirectoryInTheDatabaseAndNoFileOpen) {

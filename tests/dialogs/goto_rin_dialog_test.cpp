@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialog_input.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/dialogs/program_dialog_fixture.h"
 
 namespace {

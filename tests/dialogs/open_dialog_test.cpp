@@ -4,7 +4,7 @@
 
 #include "dialogs/dialog_procs.h"
 #include "platform/kernel/kernel.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/dialogs/program_dialog_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"

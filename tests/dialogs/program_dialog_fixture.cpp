@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "resources/resource_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 LRESULT MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

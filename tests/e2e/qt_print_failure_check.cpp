@@ -18,7 +18,7 @@
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "resources/resource_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 namespace {
 

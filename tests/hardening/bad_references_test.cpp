@@ -10,7 +10,7 @@
 #include "fuzz/reference_pedigree.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/description_input.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/live_objects.h"

@@ -9,7 +9,7 @@
 
 #include "data/pedigree_table.h"
 #include "fuzz/reference_pedigree.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/description_input.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/full_pedigree.h"

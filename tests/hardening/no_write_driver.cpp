@@ -12,7 +12,7 @@
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
 #include "shell/commands.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/hardening/headless_program.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "dialogs/dialog_procs.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/hardening/headless_program.h"
 #include "tests/hardening/unprivileged.h"
 #include "tests/support/temp_dir.h"

@@ -21,7 +21,7 @@
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "resources/resource_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 using platform::headless::HeadlessDialogs;
 using platform::headless::PrinterCall;

@@ -10,7 +10,7 @@
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/family_database.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"

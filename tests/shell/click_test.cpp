@@ -2,9 +2,11 @@
 // A click on an ancestor's name band makes that ancestor the root; every other click does nothing.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/pedigree_table.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/family_database.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"
@@ -39,6 +41,17 @@ TEST_F(ClickTest, TheAncestorInSlotFiveBecomesTheRootAndTheTableIsRebuilt) {
     // Repainted around the new root, with the same number of generations.
     EXPECT_EQ(iGenerations, 4);
     EXPECT_TRUE(platform::headless::FindText(Log(), TafelIndividual[1].DisplayName).has_value());
+}
+
+TEST_F(ClickTest, TheNewRootIsReadUnderTheHourglassAndThenPainted) {
+    const size_t before = Windows().cursorsShown().size();
+    Click(400, 150);
+    ASSERT_EQ(TafelOneRIN, 5);
+    const std::vector<platform::CursorShape> shown(Windows().cursorsShown().begin() + static_cast<long>(before),
+                                                   Windows().cursorsShown().end());
+    // The fill, then the paint, which finds the table filled for its four generations.
+    using enum platform::CursorShape;
+    EXPECT_EQ(shown, (std::vector{Wait, Arrow, Wait, Arrow}));
 }
 
 struct Miss {

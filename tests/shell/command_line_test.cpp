@@ -17,7 +17,7 @@
 #include "platform/user/window_table.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/family_database.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"

@@ -11,7 +11,7 @@
 #include "platform/headless/drawing_log.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {

@@ -13,7 +13,7 @@
 #include "platform/headless/dialog_backend.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/fixtures/family_database.h"
 #include "tests/support/main_window_harness.h"
 #include "tests/support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include "platform/user/user.h"
 #include "platform/user/window_table.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/main_window_harness.h"
 
 namespace kinlook_test {

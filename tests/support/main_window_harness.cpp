@@ -14,7 +14,7 @@
 #include "shell/commands.h"
 #include "shell/kinlook.h"
 #include "shell/root_history.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/message_pump.h"
 
 namespace kinlook_test {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/database_pass.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/export_run.h"
 #include "tools/fixture/description_parser.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "data/pedigree_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 

@@ -14,7 +14,7 @@
 #include "dialogs/dialog_procs.h"
 #include "platform/kernel/name_without_case.h"
 #include "shell/command_line.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tools/common/database_guard.h"
 
 namespace {

@@ -193,7 +193,7 @@ const char* SpouseTag(const DatabaseLinks& links, uint16_t rin, const char* tag)
 }
 
 void WritePerson(Writer& w, const DatabaseLinks& links, uint16_t rin) {
-    const INDIV2_RECORD r = ReadIndividual(fINDIV2, rin);
+    const INDIV2_RECORD r = ReadIndividualRecord(fINDIV2, rin);
     w.Record('I', rin, "INDI");
     w.Name(r);
     const char sex[] = {links.Sex(rin), '\0'};
@@ -213,7 +213,7 @@ void WritePerson(Writer& w, const DatabaseLinks& links, uint16_t rin) {
 }
 
 void WriteFamily(Writer& w, const DatabaseLinks& links, uint16_t mrin) {
-    const MARR2_RECORD m = ReadMarriage(fMARR2, mrin);
+    const MARR2_RECORD m = ReadMarriageRecord(fMARR2, mrin);
     const uint16_t husband = links.Husband(mrin), wife = links.Wife(mrin);
     w.Record('F', mrin, "FAM");
     const char* husbandTag = husband != 0 ? SpouseTag(links, husband, "HUSB") : nullptr;

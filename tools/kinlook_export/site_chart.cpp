@@ -9,7 +9,7 @@
 #include "data/pedigree_table.h"
 #include "shell/commands.h"
 #include "shell/kinlook.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tools/kinlook_export/offscreen_windows.h"
 #include "tools/kinlook_export/site_html.h"
 #include "tools/kinlook_export/toolkit.h"

@@ -43,7 +43,7 @@ std::string Group(std::string_view surname) {
 }
 
 SitePerson ReadPerson(const PERSON_INDEX& index, const PERSON_ENTRY& entry, const DatabaseLinks& links) {
-    const INDIV2_RECORD r = ReadIndividual(fINDIV2, entry.RIN);
+    const INDIV2_RECORD r = ReadIndividualRecord(fINDIV2, entry.RIN);
     SitePerson p;
     p.present = true;
     std::string surname(NameText(index, entry.Surname));

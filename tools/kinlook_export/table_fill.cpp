@@ -2,7 +2,7 @@
 #include "tools/kinlook_export/table_fill.h"
 
 #include "data/pedigree_table.h"
-#include "shell/view_state.h"
+#include "state/view_state.h"
 #include "tools/kinlook_export/database_hold.h"
 
 std::string FillTableFor(uint16_t root, int16_t generations) {

@@ -211,3 +211,23 @@ TEST_F(DirListTest, TheListingsNamesAndTheWorkingDirectoryAreMarkedAsSystemNames
     EXPECT_EQ(inTitle[1].begin, 10 + deep.size());
     EXPECT_TRUE(platform::SystemNameSpans("[" + latin + "]").empty());
 }
+
+TEST_F(DirListTest, AListingHoldsWhatItsListWouldFindWithoutADialog) {
+    WorkingDirectoryScope here(tree.path());
+    tree.dir("db/NAME2.DAT");  // a directory is no data file
+    const std::string db = (tree.path() / "db").string();
+    struct Case {
+        std::vector<const char*> prefixes;
+        BOOL holds;
+    };
+    const Case cases[] = {
+        {{"indiv2", "MARR2"}, TRUE},            // without regard to case
+        {{"indiv2", "marr2", "name2"}, FALSE},  // one missing
+        {{"readme"}, FALSE},                    // not of the pattern
+        {{}, TRUE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DlgDirListHolds(db.c_str(), "*.DAT", DDL_READWRITE, c.prefixes), c.holds) << c.prefixes.size();
+    EXPECT_FALSE(DlgDirListHolds((tree.path() / "none").c_str(), "*.DAT", DDL_READWRITE, cases[0].prefixes));
+    EXPECT_EQ(std::filesystem::current_path(), tree.path());
+}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view_state.h"
+#include "state/view_state.h"
 
 int16_t iGenerations = 4;
 int16_t iPreviousGenerations = 4;
