@@ -50,9 +50,8 @@ public:
     // nullptr once the control is destroyed.
     const HeadlessControl* control(HWND hwnd) const;
     const HeadlessControl* control(HWND dialog, uint16_t id) const;
-    // The last window the core gave the focus to, and how many times it did.
+    // The last window the core gave the focus to.
     HWND shownFocus() const { return focus_; }
-    int focusChanges() const { return focusChanges_; }
 
     void createControl(HWND control, const ControlSpec& controlSpec) override;
     void destroyControl(HWND control) override;
@@ -83,7 +82,6 @@ private:
     HeadlessWindows& windows_;
     std::map<HWND, HeadlessControl> controls_;
     HWND focus_ = 0;
-    int focusChanges_ = 0;
 };
 
 // Installs a HeadlessDialogs beside an installed headless session, and uninstalls it at its end.

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -148,16 +149,27 @@ bool SameStart(const DrawSnapshot& before, const DrawSnapshot& after) {
 }
 
 // The glyphs of a text shaped when it was first drawn; the same pixels as drawing its characters.
-void PaintGlyphs(QPainter& painter, const RecordedDraw& draw) {
+void PaintGlyphs(QPainter& painter, const RecordedDraw& draw, const std::optional<QRect>& within) {
     if (draw.clipped && (draw.rect.right <= draw.rect.left || draw.rect.bottom <= draw.rect.top)) return;
     painter.save();
+    if (within) painter.setClipRect(*within);
     if (draw.clipped)
         painter.setClipRect(
-            QRect(draw.rect.left, draw.rect.top, draw.rect.right - draw.rect.left, draw.rect.bottom - draw.rect.top));
+            QRect(draw.rect.left, draw.rect.top, draw.rect.right - draw.rect.left, draw.rect.bottom - draw.rect.top),
+            within ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setPen(ColorOf(draw.colorref));
     const QPointF top(draw.from.x, draw.from.y - draw.shaped->ascent);
     for (const QGlyphRun& run : draw.shaped->glyphs) painter.drawGlyphRun(top, run);
     painter.restore();
+}
+
+// The text's bounds with a margin, where the area holds all of it: the painter's clip to it alone
+// is then one rectangle, and cuts none of the text's pixels.
+std::optional<QRect> RectangleWithin(const QRegion& painted, const QRect& bounds) {
+    constexpr int kMargin = 2;
+    const QRect around = bounds.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    if (!(QRegion(around) - painted).isEmpty()) return std::nullopt;
+    return around;
 }
 
 }  // namespace
@@ -175,7 +187,9 @@ QRegion ChangedArea(const DrawSnapshot& before, const DrawSnapshot& after) {
     return tiles.region() & everything;
 }
 
-void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end) {
+void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end,
+                 const QRegion* painted) {
+    const bool manyParts = painted != nullptr && painted->rectCount() > 1;
     for (std::size_t n = begin; n < end && n < draws.size(); ++n) {
         const RecordedDraw& draw = draws[n];
         switch (draw.kind) {
@@ -187,7 +201,7 @@ void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begi
             break;
         case RecordedDraw::Kind::Text: {
             if (draw.shaped != nullptr && !draw.shaped->glyphs.isEmpty()) {
-                PaintGlyphs(painter, draw);
+                PaintGlyphs(painter, draw, manyParts ? RectangleWithin(*painted, draw.bounds) : std::nullopt);
                 break;
             }
             TextRun run;

@@ -114,13 +114,9 @@ void QtWindowBackend::processInput(bool wait) {
     events_.deliver();
 }
 
-QtWindowFrame* FrameOf(HWND hwnd) {
-    const auto* backend = dynamic_cast<const QtWindowBackend*>(CurrentWindowBackend());
-    return backend == nullptr ? nullptr : backend->frame(hwnd);
-}
-
 QWidget* ClientWidgetOf(HWND hwnd) {
-    QtWindowFrame* found = FrameOf(hwnd);
+    const auto* backend = dynamic_cast<const QtWindowBackend*>(CurrentWindowBackend());
+    QtWindowFrame* found = backend == nullptr ? nullptr : backend->frame(hwnd);
     return found == nullptr ? nullptr : &found->client();
 }
 

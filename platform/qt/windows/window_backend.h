@@ -39,8 +39,8 @@ private:
     std::map<HWND, std::unique_ptr<QtWindowFrame>> frames_;
 };
 
-// The installed Qt back end's frame and client widget of a window, for tests; nullptr for none.
-QtWindowFrame* FrameOf(HWND hwnd);
+// The installed Qt back end's client widget of a window (the parent of a dialog's controls and of
+// the save-file dialog); nullptr for none.
 QWidget* ClientWidgetOf(HWND hwnd);
 
 }  // namespace platform::qt

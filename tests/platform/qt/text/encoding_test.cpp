@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every byte of the ANSI character set (Windows-1252) decoded, alone and within a text, and read back.
+#include "platform/qt/text/encoding.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
-
-#include "platform/qt/text/control_text.h"
-#include "platform/qt/text/encoding.h"
 
 using platform::qt::Cp1252ToUnicode;
 using platform::qt::DecodeCp1252;
