@@ -4,7 +4,6 @@
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/app/environment.h"
 #include "platform/qt/drawing/drawing_backend.h"
-#include "platform/qt/drawing/font_choice.h"
 #include "platform/qt/images/png.h"
 #include "platform/qt/images/svg.h"
 #include "platform/user/window_system.h"
@@ -28,12 +27,6 @@ void PrepareToolkit() { platform::qt::PrepareQtEnvironment(); }
 bool InstallToolkitDrawing() {
     // The tool needs no screen; without one Qt would refuse to start.
     if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The chart draws in the desktop's font, the page in Times New Roman and Helv (Liberation Sans):
-    // the toolkit need not list every face of a desktop that has thousands. KINLOOK_EVERY_FONT keeps
-    // them all, to compare.
-    if (std::getenv("KINLOOK_EVERY_FONT") == nullptr)
-        platform::qt::LimitFontsTo(
-            {{"", ""}, {"Times New Roman", "serif"}, {"Helv", "sans-serif"}, {"Liberation Sans", "sans-serif"}});
     platform::SetDrawingBackend(MakeQtDrawingBackend());
     return true;
 }
