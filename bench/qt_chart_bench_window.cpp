@@ -12,6 +12,7 @@
 #include "bench/chart_bench_window.h"
 #include "data/pedigree_table.h"
 #include "platform/qt/app/install.h"
+#include "platform/qt/testing/widgets.h"
 #include "platform/qt/windows/window_backend.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"

@@ -109,7 +109,8 @@ void Key(const std::string& chord, bool press) {
     if (press)
         for (const KeyCode code : codes) XTestFakeKeyEvent(display, code, True, CurrentTime);
     else
-        for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display, *code, False, CurrentTime);
+        for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+            XTestFakeKeyEvent(display, *code, False, CurrentTime);
 }
 
 void Chord(const std::string& chord) {
@@ -290,7 +291,8 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     const auto window = [&] { return static_cast<Window>(std::strtoul(argv[2], nullptr, 0)); };
     if (mode == "start") return Start(argv + 2);
-    if (mode == "click" && argc == 6) return Click(window(), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    if (mode == "click" && argc == 6)
+        return Click(window(), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (mode == "key" && argc == 7) return KeyToWindow(window(), argv[3], argv[4], argv[5], std::atoi(argv[6]));
     if (mode == "resize" && argc == 7)
         return Resize(window(), static_cast<pid_t>(std::atoi(argv[3])), argv[4], argv[5], std::atoi(argv[6]));

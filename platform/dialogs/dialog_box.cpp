@@ -4,7 +4,6 @@
 #include "platform/dialogs/dialog_create.h"
 #include "platform/dialogs/dialog_state.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/dialogs/directory_read.h"
 
 namespace {
 
@@ -79,8 +78,6 @@ LRESULT DialogFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const DialogState* state = LookUpDialog(hwnd); state != nullptr && state->procedure != nullptr) {
         // The procedure may end or destroy the dialog: nothing of its state is used after the call.
         const DLGPROC procedure = state->procedure;
-        // What it lists of a directory while it handles this message comes from one read.
-        const DirectoryReadScope oneRead;
         if (const BOOL handled = procedure(hwnd, message, wParam, lParam)) return handled;
     }
     switch (message) {

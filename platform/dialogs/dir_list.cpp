@@ -90,12 +90,12 @@ std::vector<std::string> ListDirectoryEntries(const std::string& directory, std:
     const bool directories = (fileType & DDL_DIRECTORY) != 0;
 
     if (files || directories) {
-        const std::shared_ptr<DirectoryRead> read = ReadDirectory(directory);
-        for (size_t i = 0; i < read->size(); ++i) {
-            const std::string_view name = read->name(i);
+        DirectoryRead read(directory);
+        for (size_t i = 0; i < read.size(); ++i) {
+            const std::string_view name = read.name(i);
             const bool wantedFile = files && (pattern.empty() || MatchesFilePattern(name, pattern));
             if (!wantedFile && !directories) continue;
-            const EntryKind kind = read->kind(i);
+            const EntryKind kind = read.kind(i);
             if (kind == EntryKind::Directory) {
                 if (directories) entries.push_back("[" + std::string(name) + "]");
             } else if (kind == EntryKind::File) {

@@ -2,11 +2,6 @@
 #include "platform/dialogs/directory_read.h"
 
 namespace platform {
-namespace {
-
-DirectoryReadScope* innermostScope = nullptr;
-
-}  // namespace
 
 DirectoryRead::DirectoryRead(const std::string& directory) : dir_(opendir(directory.c_str())) {
     if (!dir_) return;
@@ -25,20 +20,6 @@ EntryKind DirectoryRead::kind(size_t index) {
         entry.known = true;
     }
     return entry.kind;
-}
-
-DirectoryReadScope::DirectoryReadScope() : outer_(innermostScope) { innermostScope = this; }
-
-DirectoryReadScope::~DirectoryReadScope() { innermostScope = outer_; }
-
-std::shared_ptr<DirectoryRead> ReadDirectory(const std::string& directory) {
-    DirectoryReadScope* scope = innermostScope;
-    if (scope == nullptr) return std::make_shared<DirectoryRead>(directory);
-    if (!scope->read_ || scope->directory_ != directory) {
-        scope->read_ = std::make_shared<DirectoryRead>(directory);
-        scope->directory_ = directory;
-    }
-    return scope->read_;
 }
 
 }  // namespace platform

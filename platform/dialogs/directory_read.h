@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One read of a directory for its listings: the entries' names (hidden ones left out) with the types
-// the read gave, and what each lists as, looked at (once) only where the read gave no type or a link.
-//
-// While a DirectoryReadScope is open, the listings of one directory share one read of it: a dialog's
-// listings made while it handles one message (its file list and its directory list) come from one
-// read, and the next message reads the directory afresh. A scope opened inside another reads afresh.
+// One read of a directory for a listing: the entries' names (hidden ones left out) with the types the
+// read gave, and what each lists as, looked at (once) only where the read gave no type or a link.
 #pragma once
 
 #include <dirent.h>
@@ -45,22 +41,5 @@ private:
     std::string names_;                    // one after the other, each with its NUL
     std::vector<Entry> entries_;
 };
-
-class DirectoryReadScope {
-public:
-    DirectoryReadScope();
-    ~DirectoryReadScope();
-    DirectoryReadScope(const DirectoryReadScope&) = delete;
-    DirectoryReadScope& operator=(const DirectoryReadScope&) = delete;
-
-private:
-    friend std::shared_ptr<DirectoryRead> ReadDirectory(const std::string& directory);
-    DirectoryReadScope* outer_;
-    std::string directory_;
-    std::shared_ptr<DirectoryRead> read_;
-};
-
-// The innermost open scope's read of `directory` (made on first use), or a read of its own outside any.
-std::shared_ptr<DirectoryRead> ReadDirectory(const std::string& directory);
 
 }  // namespace platform

@@ -8,11 +8,8 @@
 namespace platform {
 
 // A fresh DC (system font, black text, white opaque background, MM_TEXT, black pen) drawing on
-// `surface`. The surface must outlive the DC; release the DC with DeleteDC (or ReleaseSurfaceDC).
+// `surface`. The surface must outlive the DC; release the DC with DeleteDC.
 // 0 when the DC table is full.
 HDC CreateSurfaceDC(Surface& surface);
-
-// Same as DeleteDC: the DC's selections revert and its handle becomes stale.
-bool ReleaseSurfaceDC(HDC hdc);
 
 }  // namespace platform

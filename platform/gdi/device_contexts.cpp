@@ -34,8 +34,6 @@ HDC platform::CreateSurfaceDC(Surface& surface) {
     return AddDC(std::move(dc));
 }
 
-bool platform::ReleaseSurfaceDC(HDC hdc) { return DeleteDC(hdc) != FALSE; }
-
 HDC CreateDC(const char* driver, const char* device, const char* port, const void* /*initData*/) {
     platform::DrawingBackend* backend = platform::CurrentDrawingBackend();
     if (!backend) return 0;

@@ -148,10 +148,7 @@ void HeadlessDialogs::setListSelection(HWND hwnd, int index) {
     if (HeadlessControl* control = live(hwnd)) control->selection = index;
 }
 
-void HeadlessDialogs::setFocus(HWND hwnd) {
-    focus_ = hwnd;
-    ++focusChanges_;
-}
+void HeadlessDialogs::setFocus(HWND hwnd) { focus_ = hwnd; }
 
 HeadlessDialogSession::HeadlessDialogSession(HeadlessWindows& windows)
     : dialogs_(std::make_shared<HeadlessDialogs>(windows)) {

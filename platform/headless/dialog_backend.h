@@ -2,7 +2,7 @@
 // The headless control back end: dialog controls that are only records, and scripted dialog input.
 //
 // Each scripted step waits in the HeadlessWindows script and is delivered when the program next reads
-// input, through the same reports as real input (platform/dialog_input.h). Steps name controls by id
+// input, through the same reports as real input (platform/dialogs/dialog_input.h). Steps name controls by id
 // in the newest live dialog, looked up when the step runs, since a modal dialog exists only once the
 // program has opened it; a step that names nothing there is a broken test and throws.
 #pragma once
@@ -50,9 +50,8 @@ public:
     // nullptr once the control is destroyed.
     const HeadlessControl* control(HWND hwnd) const;
     const HeadlessControl* control(HWND dialog, uint16_t id) const;
-    // The last window the core gave the focus to, and how many times it did.
+    // The last window the core gave the focus to.
     HWND shownFocus() const { return focus_; }
-    int focusChanges() const { return focusChanges_; }
 
     void createControl(HWND control, const ControlSpec& controlSpec) override;
     void destroyControl(HWND control) override;
@@ -83,7 +82,6 @@ private:
     HeadlessWindows& windows_;
     std::map<HWND, HeadlessControl> controls_;
     HWND focus_ = 0;
-    int focusChanges_ = 0;
 };
 
 // Installs a HeadlessDialogs beside an installed headless session, and uninstalls it at its end.

@@ -7,9 +7,8 @@ constexpr int kScreenDpi = 96;
 }
 
 std::unique_ptr<Surface> HeadlessDrawingBackend::createImageSurface(int width, int height, double devicePixelRatio) {
-    auto surface = std::make_unique<HeadlessSurface>(SurfaceGeometry{width, height, kScreenDpi, kScreenDpi});
-    imageSurfaces_.push_back({width, height, devicePixelRatio, surface->sharedLog()});
-    return surface;
+    static_cast<void>(devicePixelRatio);  // a headless surface has device pixels only
+    return std::make_unique<HeadlessSurface>(SurfaceGeometry{width, height, kScreenDpi, kScreenDpi});
 }
 
 std::unique_ptr<PrintDevice> HeadlessDrawingBackend::openPrinter(std::string_view driver, std::string_view device,
@@ -25,10 +24,6 @@ std::unique_ptr<PrintDevice> HeadlessDrawingBackend::openPrinter(std::string_vie
 
 std::shared_ptr<PrintJobRecord> HeadlessDrawingBackend::lastPrintJob() const {
     return printJobs_.empty() ? nullptr : printJobs_.back();
-}
-
-std::shared_ptr<DrawingLog> HeadlessDrawingBackend::lastImageLog() const {
-    return imageSurfaces_.empty() ? nullptr : imageSurfaces_.back().log;
 }
 
 std::shared_ptr<HeadlessDrawingBackend> MakeHeadlessDrawingBackend() {

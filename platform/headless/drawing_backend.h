@@ -12,13 +12,6 @@
 
 namespace platform::headless {
 
-struct ImageSurfaceRecord {
-    int width = 0;
-    int height = 0;
-    double devicePixelRatio = 1.0;
-    std::shared_ptr<DrawingLog> log;
-};
-
 class HeadlessDrawingBackend final : public DrawingBackend {
 public:
     // What a test sets before the program runs.
@@ -33,14 +26,11 @@ public:
     std::optional<std::string> defaultPrinter() override { return defaultPrinterValue; }
     PrintFailure printFailure() override { return failure; }
 
-    // What a test reads afterwards; the records outlive the surfaces and printers.
-    const std::vector<ImageSurfaceRecord>& imageSurfaces() const { return imageSurfaces_; }
+    // What a test reads afterwards; the records outlive the printers.
     const std::vector<std::shared_ptr<PrintJobRecord>>& printJobs() const { return printJobs_; }
     std::shared_ptr<PrintJobRecord> lastPrintJob() const;
-    std::shared_ptr<DrawingLog> lastImageLog() const;
 
 private:
-    std::vector<ImageSurfaceRecord> imageSurfaces_;
     std::vector<std::shared_ptr<PrintJobRecord>> printJobs_;
 };
 

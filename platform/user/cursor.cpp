@@ -36,8 +36,6 @@ HCURSOR SetCursor(HCURSOR cursor) {
 
 namespace platform {
 
-HCURSOR CurrentCursor() { return gCurrentCursor; }
-
 void SetCursorListener(std::function<void(CursorShape)> listener) { Listener() = std::move(listener); }
 
 }  // namespace platform

@@ -10,7 +10,6 @@ namespace platform {
 
 enum class CursorShape { Arrow, Wait };
 
-HCURSOR CurrentCursor();
 // The back end shows each new cursor at once, even while the program is busy.
 void SetCursorListener(std::function<void(CursorShape)> listener);
 

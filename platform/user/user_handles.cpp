@@ -12,7 +12,6 @@ constexpr unsigned kHandleCount = 0x10000;
 struct HandleSpace {
     std::bitset<kHandleCount> used;
     unsigned next = kFirstHandle;
-    size_t inUse = 0;
 };
 
 HandleSpace& Space() {
@@ -28,7 +27,6 @@ HANDLE AllocateUserHandle() {
         space.next = candidate + 1 < kHandleCount ? candidate + 1 : kFirstHandle;
         if (!space.used[candidate]) {
             space.used[candidate] = true;
-            ++space.inUse;
             return static_cast<HANDLE>(candidate);
         }
     }
@@ -39,9 +37,6 @@ void ReleaseUserHandle(HANDLE handle) {
     HandleSpace& space = Space();
     if (handle < kFirstHandle || !space.used[handle]) return;
     space.used[handle] = false;
-    --space.inUse;
 }
-
-size_t UserHandlesInUse() { return Space().inUse; }
 
 }  // namespace platform

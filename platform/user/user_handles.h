@@ -2,8 +2,6 @@
 // Handles of windows and menus: one space for both, so that a handle of one kind never names the other.
 #pragma once
 
-#include <cstddef>
-
 #include "platform/win_types.h"
 
 namespace platform {
@@ -12,6 +10,5 @@ namespace platform {
 // handed out, so a stale handle does not soon name a new object.
 HANDLE AllocateUserHandle();
 void ReleaseUserHandle(HANDLE handle);
-size_t UserHandlesInUse();
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/images/png.h"
+#include "platform/qt/images/svg_icon.h"
 #include "tools/common/output_file.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "state/view_state.h"
 #include "tools/common/output_file.h"
 #include "tools/common/removal_on_signal.h"
-#include "tools/kinlook_export/chart_png.h"
+#include "tools/kinlook_export/chart_image.h"
 #include "tools/kinlook_export/database_hold.h"
 #include "tools/kinlook_export/display_texts.h"
 #include "tools/kinlook_export/export_options.h"
@@ -96,7 +96,7 @@ std::string WriteOutput(const ExportOptions& options) {
     switch (options.output) {
     case ExportOutput::Png:
     case ExportOutput::Svg:
-        return WriteChartPng(options);
+        return WriteChartImage(options);
     case ExportOutput::Pdf:
         return WritePagePdf(options.destination);
     default:

@@ -15,7 +15,6 @@
 #include "platform/qt/controls/save_file_dialog.h"
 #include "platform/qt/controls/widgets.h"
 #include "platform/qt/text/encoding.h"
-#include "platform/qt/text/window_text.h"
 #include "platform/qt/windows/window_backend.h"
 
 namespace platform::qt {
@@ -176,11 +175,6 @@ void QtControlBackend::setFocus(HWND hwnd) {
         client->window()->activateWindow();
         client->setFocus(Qt::OtherFocusReason);
     }
-}
-
-QWidget* ControlWidgetOf(HWND control) {
-    const auto* backend = dynamic_cast<const QtControlBackend*>(CurrentControlBackend());
-    return backend == nullptr ? nullptr : backend->widget(control);
 }
 
 std::optional<std::string> QtControlBackend::askSaveFileName(const SaveFileRequest& request) {

@@ -46,7 +46,4 @@ private:
     QMetaObject::Connection focusConnection_;
 };
 
-// The installed Qt control back end's widget of a control, for tests; nullptr for none.
-QWidget* ControlWidgetOf(HWND control);
-
 }  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "platform/qt/text/window_text.h"
+#include "platform/qt/text/encoding.h"
 #include "platform/qt/windows/window_backend.h"
 
 namespace platform::qt {

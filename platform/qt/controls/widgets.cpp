@@ -16,8 +16,7 @@
 #include "platform/dialogs/dialog_input.h"
 #include "platform/qt/controls/list.h"
 #include "platform/qt/controls/palette.h"
-#include "platform/qt/text/control_text.h"
-#include "platform/qt/text/window_text.h"
+#include "platform/qt/text/encoding.h"
 
 namespace platform::qt {
 namespace {

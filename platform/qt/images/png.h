@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PNG images for the command-line tools: a window's client image, and an SVG icon at a size.
+// PNG images for the command-line tools: a window's client image.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
-#include "platform/gdi/surface.h"
+#include "platform/qt/drawing/window_surface.h"
 
 namespace platform::qt {
 
-// The PNG bytes of a Qt window surface at its full pixel size (twice the client size at ratio 2).
-// Empty for a surface of another back end and for an image that cannot be encoded.
-std::vector<uint8_t> EncodeSurfacePng(const Surface& surface);
-
-// The SVG drawn on a transparent square of size x size pixels; empty when it is no SVG image.
-std::vector<uint8_t> RenderSvgPng(std::span<const uint8_t> svg, int size);
+// The PNG bytes of a window surface at its full pixel size (twice the client size at ratio 2).
+// Empty for an image that cannot be encoded.
+std::vector<uint8_t> EncodeSurfacePng(const QtWindowSurface& surface);
 
 }  // namespace platform::qt

@@ -40,7 +40,7 @@ QtMenuBar::QtMenuBar(HWND hwnd, QMenuBar& bar, QtEventQueue& events)
     // Qt passes the popups' highlights on to the bar as well: only its titles are its own.
     QObject::connect(&bar, &QMenuBar::hovered, [this, barMenu](QAction* action) {
         const Entry* entry = entryOf(action);
-        if (entry != nullptr && entry->menu == barMenu) pushHighlight(entry->menu, entry->position, true);
+        if (entry != nullptr && entry->menu == barMenu) queueHighlight(entry->menu, entry->position, true);
     });
     watchBar(bar);
     QtMenuKeys::Install(bar, barMenu, titlesOf(barMenu), use_);
@@ -84,11 +84,11 @@ std::vector<QAction*> QtMenuBar::titlesOf(HMENU bar) const {
 }
 
 void QtMenuBar::watchMenu(QMenu& menu, HMENU holder, int position) {
-    QObject::connect(&menu, &QMenu::hovered, [this](QAction* action) { reportHighlight(action, false); });
+    QObject::connect(&menu, &QMenu::hovered, [this](QAction* action) { queueHighlight(action, false); });
     QObject::connect(&menu, &QMenu::aboutToShow, [this, holder, position] {
         ++use_->openPopups;
         use_->lastOpenedTitle = holder == GetMenu(hwnd_) ? position : use_->lastOpenedTitle;
-        pushHighlight(holder, position, false);
+        queueHighlight(holder, position, false);
     });
     QObject::connect(&menu, &QMenu::aboutToHide, [this] {
         if (use_->openPopups > 0) --use_->openPopups;
@@ -105,8 +105,8 @@ void QtMenuBar::watchMenu(QMenu& menu, HMENU holder, int position) {
         int separator = -1;
         if (event.type() == QEvent::MouseMove)
             separator = SeparatorAt(menu, static_cast<const QMouseEvent&>(event).position().toPoint(), popupMenu);
-        if (separator >= 0) pushUnhighlight(popupMenu, separator);
-        else pushUnhighlight(holder, position);
+        if (separator >= 0) queueUnhighlight(popupMenu, separator);
+        else queueUnhighlight(holder, position);
         return true;
     });
 }
@@ -135,14 +135,9 @@ void QtMenuBar::PushClosingCheck(QtEventQueue& events, HWND hwnd, std::shared_pt
     });
 }
 
-void QtMenuBar::pushUnhighlight(HMENU menu, int position) {
+void QtMenuBar::queueUnhighlight(HMENU menu, int position) {
     if (menu == pushedMenu_ && position == pushedPosition_) return;
-    pushHighlight(menu, position, false);
-}
-
-void QtMenuBar::ReportHighlight(HWND hwnd, QtMenuUse& use, HMENU menu, int position) {
-    use.reportedOpen = true;
-    ReportMenuHighlight(hwnd, menu, position);
+    queueHighlight(menu, position, false);
 }
 
 void QtMenuBar::syncStates() {
@@ -173,18 +168,19 @@ const QtMenuBar::Entry* QtMenuBar::entryOf(const QAction* action) const {
     return nullptr;
 }
 
-void QtMenuBar::reportHighlight(const QAction* action, bool fromBar) {
-    if (const Entry* entry = entryOf(action)) pushHighlight(entry->menu, entry->position, fromBar);
+void QtMenuBar::queueHighlight(const QAction* action, bool fromBar) {
+    if (const Entry* entry = entryOf(action)) queueHighlight(entry->menu, entry->position, fromBar);
 }
 
 // Whether the bar is in use is known only once Qt has handled the event: Escape highlights the
 // title before it makes the bar active.
-void QtMenuBar::pushHighlight(HMENU menu, int position, bool fromBar) {
+void QtMenuBar::queueHighlight(HMENU menu, int position, bool fromBar) {
     pushedMenu_ = menu;
     pushedPosition_ = position;
     events_.push([hwnd = hwnd_, menu, position, fromBar, use = use_] {
         if (fromBar && !use->inUse()) return;
-        ReportHighlight(hwnd, *use, menu, position);
+        use->reportedOpen = true;
+        ReportMenuHighlight(hwnd, menu, position);
     });
 }
 

@@ -48,15 +48,15 @@ private:
     void watchBar(QMenuBar& bar);
     // The pointer left every item of a popup: the separator under it, or else the popup's title, is
     // reported once.
-    void pushUnhighlight(HMENU menu, int position);
+    void queueUnhighlight(HMENU menu, int position);
     std::vector<QAction*> titlesOf(HMENU bar) const;
     void syncAction(const Entry& entry);
     const Entry* entryOf(const QAction* action) const;
+    // Queues the highlight of an item (of an action's item) for the core (ReportMenuHighlight).
     // fromBar: a title the bar highlights, reported only while the menu is in use.
-    void reportHighlight(const QAction* action, bool fromBar);
-    void pushHighlight(HMENU menu, int position, bool fromBar);
+    void queueHighlight(const QAction* action, bool fromBar);
+    void queueHighlight(HMENU menu, int position, bool fromBar);
     // Reports the closing once the menu is no longer in use, as far as the core was told of it.
-    static void ReportHighlight(HWND hwnd, QtMenuUse& use, HMENU menu, int position);
     static void PushClosingCheck(QtEventQueue& events, HWND hwnd, std::shared_ptr<QtMenuUse> use);
 
     HWND hwnd_;

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/text/control_text.h"
+#include "platform/qt/text/encoding.h"
 #include "platform/user/menu_keys.h"
 #include "platform/user/menu_model.h"
 

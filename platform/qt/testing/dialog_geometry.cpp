@@ -3,6 +3,7 @@
 
 #include "platform/qt/controls/control_backend.h"
 #include "platform/qt/controls/list.h"
+#include "platform/qt/testing/widgets.h"
 #include "platform/qt/windows/window_backend.h"
 #include "platform/user/user.h"
 

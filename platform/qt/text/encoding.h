@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Single-byte text as the ANSI character set (Windows-1252) shows it.
+// Texts between the program's single bytes and Qt's strings. The program's texts are Windows-1252
+// (the ANSI character set); the file-system names in the texts of windows and controls
+// (platform/dialogs/system_names.h) are in the system's encoding; what the user types into a
+// native widget goes back as single bytes.
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 
 namespace platform::qt {
@@ -12,5 +16,16 @@ namespace platform::qt {
 char16_t Cp1252ToUnicode(unsigned char byte);
 
 QString DecodeCp1252(std::string_view text);
+
+// Characters the ANSI code page (Windows-1252) cannot show become '?'.
+std::string EncodeCp1252(const QString& text);
+
+// Each well-formed UTF-8 sequence as UTF-8, and each byte outside one as Windows-1252 (the five
+// bytes the code page leaves undefined as the replacement mark U+FFFD).
+QString DecodeSystemName(std::string_view name);
+
+// A window's or control's text as the user reads it: its file-system names decoded as system
+// names, the rest as Windows-1252.
+QString DecodeWindowText(std::string_view text);
 
 }  // namespace platform::qt

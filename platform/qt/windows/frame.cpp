@@ -11,9 +11,9 @@
 #include <xcb/xcb.h>
 
 #include "platform/dialogs/dialog_input.h"
-#include "platform/qt/text/window_text.h"
+#include "platform/qt/images/svg_icon.h"
+#include "platform/qt/text/encoding.h"
 #include "platform/qt/windows/activation.h"
-#include "platform/qt/windows/icon.h"
 #include "platform/qt/windows/key_handover.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "platform/dialogs/directory_read.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/working_directory_scope.h"
 
@@ -171,48 +170,18 @@ TEST(DirectoryListing, EntryKindsFromTheReadTypeOrALook) {
     close(dirFd);
 }
 
-// Within one scope the file and the directory listing come from one read of the directory, and
-// list each entry as a listing of its own would: links by what they point at, dangling ones not.
-TEST(SharedDirectoryRead, BothListingsOfAScopeComeFromOneRead) {
+// Every listing reads the directory afresh: a dialog's next listing sees what changed.
+TEST(DirectoryListing, EachListingReadsTheDirectoryAfresh) {
     TempDir tree;
     tree.file("PLAIN.DAT");
     tree.dir("folder");
-    tree.link("TOFOLDER", "folder");
-    tree.link("TOFILE.DAT", "PLAIN.DAT");
-    tree.link("GONE.DAT", "nowhere");
-    tree.link("gonedir", "nowhere");
-    const std::vector<std::string> files = {"PLAIN.DAT", "TOFILE.DAT"};
-    const std::vector<std::string> directories = {"[-/-]", "[-~-]", "[..]", "[TOFOLDER]", "[folder]"};
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)), files);
-    EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", kDirectoriesAndDrives, false)), directories);
-    {
-        const platform::DirectoryReadScope update;
-        EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)), files);
-        tree.file("LATER.DAT");
-        tree.dir("later");
-        EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", kDirectoriesAndDrives, false)), directories);
-        // Another directory is read for itself, and a scope inside reads afresh.
-        EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path() / "folder", "*", DDL_DIRECTORY, false)),
-                  std::vector<std::string>{"[..]"});
-        const platform::DirectoryReadScope inner;
-        EXPECT_EQ(ListDirectoryEntries(tree.path(), "LATER.DAT", DDL_READWRITE, false),
-                  std::vector<std::string>{"LATER.DAT"});
-    }
-    // The next update sees what changed.
+    EXPECT_EQ(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false), std::vector<std::string>{"PLAIN.DAT"});
+    tree.file("LATER.DAT");
+    tree.dir("later");
     EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*.DAT", DDL_READWRITE, false)),
-              (std::vector<std::string>{"LATER.DAT", "PLAIN.DAT", "TOFILE.DAT"}));
+              (std::vector<std::string>{"LATER.DAT", "PLAIN.DAT"}));
     EXPECT_EQ(Sorted(ListDirectoryEntries(tree.path(), "*", DDL_EXCLUSIVE | DDL_DIRECTORY, false)),
-              (std::vector<std::string>{"[..]", "[TOFOLDER]", "[folder]", "[later]"}));
-}
-
-TEST(SharedDirectoryRead, AnUnreadableDirectoryInAScopeListsOnlyTheParentAndDrives) {
-    TempDir tree;
-    const std::string missing = (tree.path() / "missing").string();
-    const platform::DirectoryReadScope update;
-    EXPECT_EQ(ListDirectoryEntries(missing, "*.DAT", DDL_READWRITE, false), std::vector<std::string>{});
-    tree.dir("missing/sub");
-    EXPECT_EQ(Sorted(ListDirectoryEntries(missing, "*.DAT", kDirectoriesAndDrives, false)),
-              (std::vector<std::string>{"[-/-]", "[-~-]", "[..]"}));
+              (std::vector<std::string>{"[..]", "[folder]", "[later]"}));
 }
 
 TEST(DirectoryListing, TenThousandEntriesAllList) {

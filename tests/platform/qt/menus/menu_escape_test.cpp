@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "platform/qt/testing/widgets.h"
 #include "platform/user/menu_model.h"
 #include "tests/platform/qt/window_fixture.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/testing/widgets.h"
 #include "platform/user/menu_model.h"
 #include "tests/platform/qt/window_fixture.h"
 

@@ -7,8 +7,6 @@
 #include <array>
 #include <string>
 
-#include "platform/qt/text/control_text.h"
-
 using platform::qt::Cp1252ToUnicode;
 using platform::qt::DecodeCp1252;
 using platform::qt::EncodeCp1252;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/app/style.h"
+#include "platform/qt/testing/widgets.h"
 #include "tests/platform/qt/window_fixture.h"
 
 namespace {

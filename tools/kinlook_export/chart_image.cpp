@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/kinlook_export/chart_png.h"
+#include "tools/kinlook_export/chart_image.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr HINSTANCE kInstance = 1;
 }
 
-std::string WriteChartPng(const ExportOptions& options) {
+std::string WriteChartImage(const ExportOptions& options) {
     if (!InstallToolkitDrawing()) return kNoToolkitError;
     platform::SetWindowBackend(
         std::make_shared<OffscreenWindows>(options.clientWidth, options.clientHeight, options.scale));

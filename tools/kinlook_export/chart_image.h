@@ -9,4 +9,4 @@
 // Paints the table as it stands for the options' client size, generations and scale and writes the
 // image (PNG, or SVG for the --svg output) to the options' output file. Empty on success, else one
 // line saying why.
-std::string WriteChartPng(const ExportOptions& options);
+std::string WriteChartImage(const ExportOptions& options);
