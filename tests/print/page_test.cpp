@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,8 @@ struct SmallArea {
     int width, height;  // device pixels at 254 dpi
     bool widthBinds;
 };
+
+void PrintTo(const SmallArea& area, std::ostream* os) { *os << area.name; }
 
 class PrintedPageOnSmallArea : public PrintedPage, public ::testing::WithParamInterface<SmallArea> {};
 
