@@ -19,9 +19,7 @@ endif()
 # (bench/shell_startup.sh and bench/shell_memory.sh run them under a display of their own).
 if(TARGET kinlook_platform_qt)
   find_package(X11 REQUIRED)
-  add_executable(first_drawing_timer ${CMAKE_CURRENT_LIST_DIR}/first_drawing_timer.cpp)
-  target_link_libraries(first_drawing_timer PRIVATE X11::X11 X11::Xdamage)
-  # What a user waits for, timed from outside (bench/user_waits.sh).
+  # What a user waits for, timed from outside (bench/user_waits.sh; bench/shell_startup.sh's start).
   add_executable(user_wait_driver ${CMAKE_CURRENT_LIST_DIR}/user_wait_driver.cpp)
   target_link_libraries(user_wait_driver PRIVATE X11::X11 X11::Xdamage X11::Xtst)
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first drawing on the window, under an Xvfb of its own: the viewer against two bare
 # Qt windows, one painting a line and one painting a line and a line of text (the floor for any
-# window with text: it sets up fonts). Each run is timed by bench/first_drawing_timer from the fork
+# window with text: it sets up fonts). Each run is timed by bench/user_wait_driver start from the fork
 # to the first change of the window's pixels (the X server's Damage report). The three programs take
 # turns, run after run, with a pause of PAUSE seconds before each run so that no run starts while the
 # last one's X resources are still being freed. Prints the medians and the viewer's ratios.
@@ -13,7 +13,7 @@ source "$(dirname "$0")/../tests/e2e/session.sh"
 build=$(realpath "$1")
 runs=${2:-20}
 pause=${3:-0.3}
-timer=$build/bench/first_drawing_timer
+timer=("$build/bench/user_wait_driver" start)
 minimal=$build/bench/shell_minimal_qt_window
 
 begin_session
@@ -27,11 +27,11 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 mkdir "$work/start"
 for _ in $(seq "$runs"); do
   sleep "$pause"
-  (cd "$work/start" && "$timer" "$build/shell/kinlook") >>"$work/viewer.txt"
+  (cd "$work/start" && "${timer[@]}" "$build/shell/kinlook") >>"$work/viewer.txt"
   sleep "$pause"
-  "$timer" "$minimal" >>"$work/line.txt"
+  "${timer[@]}" "$minimal" >>"$work/line.txt"
   sleep "$pause"
-  "$timer" "$minimal" --text >>"$work/text.txt"
+  "${timer[@]}" "$minimal" --text >>"$work/text.txt"
 done
 viewer=$(median <"$work/viewer.txt")
 line=$(median <"$work/line.txt")

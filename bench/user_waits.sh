@@ -6,6 +6,8 @@
 # round. Prints the medians and the viewer's ratios:
 #   start     fork to the first drawing: the viewer with no database, with the 65,535-person
 #             database named on the command line, and the bare window painting a line of text
+#             (each at its own first size: on this large screen the viewer's is the larger;
+#             bench/shell_startup.sh compares them on a screen of 1280x1024)
 #   click     a click on the father's band to the new six-generation chart, windows of 1920x1080
 #             and 3840x2160, against the bare window repainting all of itself on a click
 #   dialog    Project, Open... in a folder of 10,000 entries to the dialog drawn, against the bare
@@ -103,9 +105,13 @@ for part in $what; do
   case $part in
   start)
     : >"$work/start-viewer" && : >"$work/start-database" && : >"$work/start-floor"
+    # A pause before each run: no run starts while the X server still frees the last one's windows.
     for _ in $(seq "$rounds"); do
+      sleep 0.3
       (cd "$work/start" && "$driver" start "$kinlook") >>"$work/start-viewer"
+      sleep 0.3
       (cd "$work/start" && "$driver" start "$kinlook" "$work/db") >>"$work/start-database"
+      sleep 0.3
       "$driver" start "$minimal" --text >>"$work/start-floor"
     done
     echo "fork to first drawing, median of $rounds rounds:"
