@@ -51,7 +51,7 @@ void BM_ClippedText(benchmark::State& state) {
     const RECT clip{7, 175, 161, 368};
     for (auto _ : state) {
         ExtTextOut(hdc, 7, 191, ETO_CLIPPED, &clip, "Born: 12 Mar 1850", 17, nullptr);
-        if (surface.log().calls.size() > 4096) surface.log().calls.clear();
+        if (surface.record().operations.size() > 4096) surface.record().operations.clear();
     }
     DeleteDC(hdc);
 }

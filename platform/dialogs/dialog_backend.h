@@ -2,7 +2,7 @@
 // What a back end offers the dialog manager beside the frames of window_backend.h: the native
 // controls inside dialog frames. The models (text, selection, entries, limit) live in the core's
 // control procedures; a back end only shows them and reports the user's input through
-// platform/dialog_input.h. As with frames, nothing is reported from inside these calls.
+// platform/dialogs/dialog_input.h. As with frames, nothing is reported from inside these calls.
 #pragma once
 
 #include <memory>

@@ -2,7 +2,7 @@
 // The headless control back end: dialog controls that are only records, and scripted dialog input.
 //
 // Each scripted step waits in the HeadlessWindows script and is delivered when the program next reads
-// input, through the same reports as real input (platform/dialog_input.h). Steps name controls by id
+// input, through the same reports as real input (platform/dialogs/dialog_input.h). Steps name controls by id
 // in the newest live dialog, looked up when the step runs, since a modal dialog exists only once the
 // program has opened it; a step that names nothing there is a broken test and throws.
 #pragma once

@@ -22,7 +22,7 @@ public:
     // Recorded surfaces and printers.
     HeadlessDrawingBackend& drawing() { return *drawing_; }
     // The drawing log of a window's current client surface; nullptr for no such window.
-    std::shared_ptr<DrawingLog> surfaceLog(HWND hwnd) const { return windows_->surfaceLog(hwnd); }
+    std::shared_ptr<DrawingRecord> surfaceLog(HWND hwnd) const { return windows_->surfaceLog(hwnd); }
 
 private:
     std::shared_ptr<HeadlessDrawingBackend> drawing_;

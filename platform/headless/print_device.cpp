@@ -10,7 +10,7 @@ namespace platform::headless {
 FakePrinter::FakePrinter(FakePrinterSettings settings, std::shared_ptr<PrintJobRecord> record)
     : settings_(settings),
       record_(record ? std::move(record) : std::make_shared<PrintJobRecord>()),
-      page_(settings.page, std::shared_ptr<DrawingLog>(record_, &record_->page)) {}
+      page_(settings.page, std::shared_ptr<DrawingRecord>(record_, &record_->page)) {}
 
 int FakePrinter::startDoc(std::string_view documentName) {
     record_->calls.push_back(PrinterCall::StartDoc);
@@ -27,7 +27,7 @@ int FakePrinter::newFrame(const std::function<bool()>& keepGoing) {
             return SP_APPABORT;
         }
     }
-    if (settings_.newFrameResult > 0) record_->framedPages.push_back(std::exchange(record_->page, DrawingLog{}));
+    if (settings_.newFrameResult > 0) record_->framedPages.push_back(std::exchange(record_->page, DrawingRecord{}));
     return settings_.newFrameResult;
 }
 

@@ -30,9 +30,9 @@ struct PrintJobRecord {
     std::string documentName;
     std::vector<PrinterCall> calls;
     int keepGoingCalled = 0;
-    bool abandoned = false;               // keepGoing said stop
-    std::vector<DrawingLog> framedPages;  // pages that newFrame handed over in full
-    DrawingLog page;                      // the page being drawn
+    bool abandoned = false;                  // keepGoing said stop
+    std::vector<DrawingRecord> framedPages;  // pages that newFrame handed over in full
+    DrawingRecord page;                      // the page being drawn
 };
 
 class FakePrinter final : public PrintDevice {

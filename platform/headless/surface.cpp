@@ -34,34 +34,13 @@ int HeadlessGlyphWidth(const FontRequest& font) {
     return CellHeight(font) / 2;
 }
 
-HeadlessSurface::HeadlessSurface(SurfaceGeometry geometry, std::shared_ptr<DrawingLog> log)
-    : geometry_(geometry), log_(log ? std::move(log) : std::make_shared<DrawingLog>()) {}
+HeadlessSurface::HeadlessSurface(SurfaceGeometry geometry, std::shared_ptr<DrawingRecord> record)
+    : RecordingSurface(std::move(record)), geometry_(geometry) {}
 
 FontMetrics HeadlessSurface::fontMetrics(const FontRequest& font) { return HeadlessFontMetrics(font); }
 
 int HeadlessSurface::textWidth(const FontRequest& font, std::string_view text) {
     return HeadlessGlyphWidth(font) * static_cast<int>(text.size());
-}
-
-void HeadlessSurface::fillRect(DeviceRect rect, uint32_t colorref) {
-    log_->calls.emplace_back(LoggedFill{rect, colorref});
-}
-
-void HeadlessSurface::drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
-    log_->calls.emplace_back(LoggedLine{from, to, penWidth, colorref});
-}
-
-void HeadlessSurface::drawText(const TextRun& run) {
-    LoggedText text{
-        .origin = run.origin,
-        .reference = run.reference,
-        .align = run.align,
-        .text = std::string(run.text),
-        .font = run.font ? *run.font : FontRequest{},
-        .colorref = run.colorref,
-        .clip = run.clip ? std::optional<DeviceRect>(*run.clip) : std::nullopt,
-    };
-    log_->calls.emplace_back(std::move(text));
 }
 
 }  // namespace platform::headless

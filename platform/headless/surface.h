@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A surface that draws nothing and records every call, with fixed font metrics so that
-// widths in tests are exact.
+// A surface that draws nothing and records every call (platform/gdi/drawing_record.h), with fixed
+// font metrics so that widths in tests are exact.
 //
 // The metrics rule:
 //   system font:   every glyph 8 px wide; height 16, ascent 13, descent 3, leadings 0.
@@ -11,8 +11,8 @@
 
 #include <memory>
 
+#include "platform/gdi/drawing_record.h"
 #include "platform/gdi/surface.h"
-#include "platform/headless/drawing_log.h"
 
 namespace platform::headless {
 
@@ -23,14 +23,11 @@ struct SurfaceGeometry {
     int dpiY = 96;
 };
 
-class HeadlessSurface final : public Surface {
+class HeadlessSurface final : public RecordingSurface {
 public:
-    // The log may be shared, so that it outlives the surface for a test to read.
+    // The record may be shared, so that it outlives the surface for a test to read.
     explicit HeadlessSurface(SurfaceGeometry geometry = {},
-                             std::shared_ptr<DrawingLog> log = std::make_shared<DrawingLog>());
-
-    DrawingLog& log() { return *log_; }
-    const std::shared_ptr<DrawingLog>& sharedLog() const { return log_; }
+                             std::shared_ptr<DrawingRecord> record = std::make_shared<DrawingRecord>());
 
     int width() const override { return geometry_.width; }
     int height() const override { return geometry_.height; }
@@ -40,13 +37,8 @@ public:
     FontMetrics fontMetrics(const FontRequest& font) override;
     int textWidth(const FontRequest& font, std::string_view text) override;
 
-    void fillRect(DeviceRect rect, uint32_t colorref) override;
-    void drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) override;
-    void drawText(const TextRun& run) override;
-
 private:
     SurfaceGeometry geometry_;
-    std::shared_ptr<DrawingLog> log_;
 };
 
 // The fixed metrics above, for tests that compute expected positions.

@@ -12,6 +12,9 @@
 namespace platform::headless {
 namespace {
 
+// The screen of the headless windows, as the headless drawing back end measures.
+constexpr int kScreenDpi = 96;
+
 struct ItemPlace {
     HMENU menu = 0;
     int position = 0;
@@ -108,9 +111,20 @@ const HeadlessFrame* HeadlessWindows::frame(HWND hwnd) const {
     return found == frames_.end() ? nullptr : &found->second;
 }
 
-std::shared_ptr<DrawingLog> HeadlessWindows::surfaceLog(HWND hwnd) const {
-    auto* surface = dynamic_cast<HeadlessSurface*>(WindowSurface(hwnd));
-    return surface == nullptr ? nullptr : surface->sharedLog();
+std::shared_ptr<HeadlessSurface> HeadlessWindows::clientSurface(HWND hwnd) const {
+    const auto found = surfaces_.find(hwnd);
+    return found == surfaces_.end() ? nullptr : found->second.lock();
+}
+
+std::shared_ptr<DrawingRecord> HeadlessWindows::surfaceLog(HWND hwnd) const {
+    const std::shared_ptr<HeadlessSurface> surface = clientSurface(hwnd);
+    return surface != nullptr && surface.get() == WindowSurface(hwnd) ? surface->sharedRecord() : nullptr;
+}
+
+std::shared_ptr<Surface> HeadlessWindows::createClientSurface(HWND hwnd, int width, int height) {
+    auto surface = std::make_shared<HeadlessSurface>(SurfaceGeometry{width, height, kScreenDpi, kScreenDpi});
+    surfaces_[hwnd] = surface;
+    return surface;
 }
 
 HeadlessFrame* HeadlessWindows::liveFrame(HWND hwnd) {
@@ -128,7 +142,10 @@ ClientSize HeadlessWindows::createFrame(HWND hwnd, const FrameSpec& frameSpec) {
     return ClientSize{frameSpec.width, frameSpec.height};
 }
 
-void HeadlessWindows::destroyFrame(HWND hwnd) { frames_.erase(hwnd); }
+void HeadlessWindows::destroyFrame(HWND hwnd) {
+    frames_.erase(hwnd);
+    surfaces_.erase(hwnd);
+}
 
 void HeadlessWindows::showFrame(HWND hwnd, bool visible) {
     HeadlessFrame* frame = liveFrame(hwnd);
@@ -159,8 +176,8 @@ void HeadlessWindows::presentSurface(HWND hwnd, Surface& surface) {
     HeadlessFrame* frame = liveFrame(hwnd);
     if (frame == nullptr) return;
     ++frame->presents;
-    auto* headless = dynamic_cast<HeadlessSurface*>(&surface);
-    frame->presentedLog = headless == nullptr ? nullptr : headless->sharedLog();
+    const std::shared_ptr<HeadlessSurface> made = clientSurface(hwnd);
+    frame->presentedLog = made != nullptr && made.get() == &surface ? made->sharedRecord() : nullptr;
 }
 
 void HeadlessWindows::showCursor(CursorShape shape) { cursorsShown_.push_back(shape); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The headless window back end: frames that are only records, and input that a test scripts.
 //
-// Scripted input goes through the same reports as real input (platform/window_input.h). Each step
+// Scripted input goes through the same reports as real input (platform/user/window_input.h). Each step
 // waits in a queue and is delivered when the program next reads input: one step per GetMessage that
 // finds nothing to hand out, one per PeekMessage. A GetMessage that finds nothing and no step left
 // would wait forever: it throws ScriptExhausted instead.
@@ -16,7 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/drawing_log.h"
+#include "platform/gdi/drawing_record.h"
+#include "platform/headless/surface.h"
 #include "platform/user/window_backend.h"
 
 namespace platform::headless {
@@ -36,9 +37,9 @@ struct HeadlessFrame {
     bool closeOffered = false;
     int menuChanges = 0;
     int presents = 0;
-    std::shared_ptr<DrawingLog> presentedLog;  // the log of the surface shown last
-    WindowParts parts;                         // what screen readers were told last
-    std::vector<std::string> focusEvents;      // the name of each part that took the focus, in turn
+    std::shared_ptr<DrawingRecord> presentedLog;  // the log of the surface shown last
+    WindowParts parts;                            // what screen readers were told last
+    std::vector<std::string> focusEvents;         // the name of each part that took the focus, in turn
 };
 
 class HeadlessWindows final : public WindowBackend {
@@ -67,7 +68,7 @@ public:
     // nullptr once the frame is destroyed.
     const HeadlessFrame* frame(HWND hwnd) const;
     // The drawing log of the window's current client surface.
-    std::shared_ptr<DrawingLog> surfaceLog(HWND hwnd) const;
+    std::shared_ptr<DrawingRecord> surfaceLog(HWND hwnd) const;
     // What the program put on the clipboard last; empty before.
     const std::string& clipboardText() const { return clipboardText_; }
     const std::vector<CursorShape>& cursorsShown() const { return cursorsShown_; }
@@ -80,6 +81,8 @@ public:
     void setFrameTitle(HWND hwnd, std::string_view title) override;
     void setFrameEnabled(HWND hwnd, bool enabled) override;
     void menuChanged(HWND hwnd) override;
+    // A recording surface at 96 dpi.
+    std::shared_ptr<Surface> createClientSurface(HWND hwnd, int width, int height) override;
     void presentSurface(HWND hwnd, Surface& surface) override;
     void showCursor(CursorShape shape) override;
     void processInput(bool wait) override;
@@ -88,8 +91,11 @@ public:
 
 private:
     HeadlessFrame* liveFrame(HWND hwnd);
+    // The client surface made last for the window, while it lives.
+    std::shared_ptr<HeadlessSurface> clientSurface(HWND hwnd) const;
 
     std::map<HWND, HeadlessFrame> frames_;
+    std::map<HWND, std::weak_ptr<HeadlessSurface>> surfaces_;
     std::deque<std::function<void()>> steps_;
     std::vector<CursorShape> cursorsShown_;
     int inputWaits_ = 0;

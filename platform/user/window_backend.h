@@ -2,7 +2,7 @@
 // What a window back end offers the platform core: native frames around the core's windows.
 //
 // The core owns every window, menu, message and invalid area; a back end only shows frames, their
-// menu bars and their client images, and reports input through platform/window_input.h. It reports
+// menu bars and their client images, and reports input through platform/user/window_input.h. It reports
 // nothing from inside these calls: input is read only in processInput, so the program's procedures
 // never run re-entrantly inside a back end's own event handling.
 //
@@ -73,6 +73,10 @@ public:
     // The check or grey state of items of the window's menu bar or system menu changed: show the
     // core's state again. The system menu's Close item decides whether the frame offers to close.
     virtual void menuChanged(HWND hwnd) = 0;
+    // The surface of a top-level window's client area, width x height device-independent pixels at
+    // the screen's pixel ratio: made when the frame is, and again at each resize; the back end draws
+    // what it holds on the frame. nullptr when it cannot be made.
+    virtual std::shared_ptr<Surface> createClientSurface(HWND hwnd, int width, int height) = 0;
     // The client surface holds new pixels; after a resize it is a new surface of the new size.
     virtual void presentSurface(HWND hwnd, Surface& surface) = 0;
     // Shows the cursor at once, even while the program is busy and reads no input.

@@ -78,7 +78,7 @@ bool MakeFrame(platform::Window& window, const platform::WindowClass& windowClas
     window.hasFrame = true;
     window.clientWidth = std::clamp(client.width, 0, 0x7FFF);
     window.clientHeight = std::clamp(client.height, 0, 0x7FFF);
-    window.surface = drawing->createImageSurface(window.clientWidth, window.clientHeight, screen.devicePixelRatio);
+    window.surface = windows->createClientSurface(window.handle, window.clientWidth, window.clientHeight);
     return window.surface != nullptr;
 }
 

@@ -77,7 +77,7 @@ void ReportResize(HWND hwnd, int width, int height) {
     width = std::clamp(width, 0, 0x7FFF);
     height = std::clamp(height, 0, 0x7FFF);
     if (width == window->clientWidth && height == window->clientHeight) return;
-    auto surface = drawing->createImageSurface(width, height, windows->screen().devicePixelRatio);
+    std::shared_ptr<Surface> surface = windows->createClientSurface(hwnd, width, height);
     if (surface == nullptr) return;
     // DCs still out keep the old surface alive until they are released.
     window->surface = std::move(surface);

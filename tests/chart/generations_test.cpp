@@ -8,7 +8,7 @@
 
 #include "chart/chart_layout.h"
 #include "data/pedigree_table.h"
-#include "platform/headless/drawing_log.h"
+#include "platform/gdi/drawing_record.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
 #include "tests/support/main_window_harness.h"
@@ -30,10 +30,10 @@ protected:
 
     // The detail lines drawn for slot n: black texts in the clip rectangle of its name.
     int DetailLines(int n) {
-        const auto name = platform::headless::FindText(Log(), TafelIndividual[n].DisplayName);
+        const auto name = platform::FindText(Log(), TafelIndividual[n].DisplayName);
         if (!name || !name->clip) return -1;
         int count = 0;
-        for (const auto& text : platform::headless::Texts(Log()))
+        for (const auto& text : platform::Texts(Log()))
             if (text.clip == name->clip && text.colorref == 0 && text.origin.y > name->origin.y) ++count;
         return count;
     }
@@ -122,7 +122,7 @@ TEST_F(GenerationsTest, SixGenerationsDrawSixtyThreeSlotLines) {
     iGenerations = 6;
     OpenMainWindow(640, 400);
     int slotLines = 0;
-    for (const auto& line : platform::headless::Lines(Log()))
+    for (const auto& line : platform::Lines(Log()))
         if (line.from.y == line.to.y && line.from.x != line.to.x && line.from.x != 0) ++slotLines;
     EXPECT_EQ(slotLines, 63);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart's worked example: a 640 x 400 client area, the headless font (height 16, ascent 13,
-// descent 3, no leading, 8 px glyphs) and four fixed generations, drawn call by call.
+// A chart of four fixed generations on a 640 x 400 client area in the headless font (height 16, ascent 13,
+// descent 3, no leading, 8 px glyphs), drawn call by call.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,8 +27,8 @@ struct SlotGeometry {
     std::vector<int> detailBaselines;
 };
 
-// The worked example's table; slots 10 to 14 follow from their line heights in the same way.
-const std::vector<SlotGeometry> kWorkedExample = {
+// Where each slot goes at that size; slots 10 to 14 follow from their line heights in the same way.
+const std::vector<SlotGeometry> kFourGenerationSlots = {
     {1, 5, 191, 191, {6, 178, 161, 195}, {7, 175, 161, 368}, {207, 223, 239, 255}},
     {2, 162, 127, 191, {163, 114, 318, 131}, {164, 111, 318, 241}, {143, 159, 175, 191}},
     {3, 162, 254, 191, {163, 241, 318, 258}, {164, 238, 318, 367}, {270, 286, 302, 318}},
@@ -79,7 +79,7 @@ void ExpectSlot(std::vector<std::string>& out, const SlotGeometry& g) {
     }
 }
 
-class WorkedExampleTest : public MainWindowTest {
+class FourGenerationChartTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -95,10 +95,10 @@ protected:
     }
 };
 
-TEST_F(WorkedExampleTest, DrawsEverySlotTheStatusLineAndTheBannerExactly) {
+TEST_F(FourGenerationChartTest, DrawsEverySlotTheStatusLineAndTheBannerExactly) {
     PaintNow();
     std::vector<std::string> expected = {"fill 0,0,640,400 #ffffff"};  // the class brush erases
-    for (const SlotGeometry& g : kWorkedExample) ExpectSlot(expected, g);
+    for (const SlotGeometry& g : kFourGenerationSlots) ExpectSlot(expected, g);
     expected.push_back("fill 0,383,640,400 #ffffff");
     expected.push_back("text 'Kinlook for Windows by Quellenbrockart' at 3,399 align 8 #000000 clip 0,383,640,400");
     expected.push_back("line 0,382 -> 640,382 w1 #000000");
@@ -110,11 +110,11 @@ TEST_F(WorkedExampleTest, DrawsEverySlotTheStatusLineAndTheBannerExactly) {
     EXPECT_EQ(drawn, expected);
 }
 
-TEST_F(WorkedExampleTest, LeavesTheLayoutForTheClicks) {
+TEST_F(FourGenerationChartTest, LeavesTheLayoutForTheClicks) {
     PaintNow();
     EXPECT_EQ(iWidth, 157);
     EXPECT_EQ(iMaxShownTafel, 15);
-    for (const SlotGeometry& g : kWorkedExample) {
+    for (const SlotGeometry& g : kFourGenerationSlots) {
         const RECT& hit = rectHitArea[g.slot];
         EXPECT_EQ((std::vector<int>{hit.left, hit.top, hit.right, hit.bottom}),
                   (std::vector<int>{g.hit.left, g.hit.top, g.hit.right, g.hit.bottom}))
@@ -122,7 +122,7 @@ TEST_F(WorkedExampleTest, LeavesTheLayoutForTheClicks) {
     }
 }
 
-TEST_F(WorkedExampleTest, ShowsTheHourglassWhilePaintingAndGivesBackItsPen) {
+TEST_F(FourGenerationChartTest, ShowsTheHourglassWhilePaintingAndGivesBackItsPen) {
     const platform::GdiCounts before = platform::CurrentGdiCounts();
     const size_t cursorsBefore = Windows().cursorsShown().size();
     PaintNow();

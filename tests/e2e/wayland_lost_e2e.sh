@@ -29,6 +29,8 @@ kill "$weston_pid"
 wait "$weston_pid" 2>/dev/null || true
 wait_for_viewer_end
 [ "$status" -eq 1 ] || fail "the viewer ended with $status, not 1"
-said=$(grep -v '^\[' "$work/viewer.err" || true)  # the protocol log's lines begin with a time in brackets
+# The protocol log's lines begin with a time in brackets, and its threads may write into the middle
+# of one of them: what the viewer said is every "kinlook:" and what follows it on its line.
+said=$(grep -o 'kinlook: .*' "$work/viewer.err" || true)
 [ "$said" = "kinlook: the connection to the display was lost" ] || fail "the viewer said: $said"
 echo "wayland lost e2e passed"

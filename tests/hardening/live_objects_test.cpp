@@ -143,7 +143,7 @@ TEST_F(LiveObjectsTest, AThousandClicksAndAHundredPrintJobsLeaveNothingBehind) {
             if (click % 10 == 0) {
                 ASSERT_EQ(PrintPedigree(hwnd_), 0);
             }
-            program_->session().surfaceLog(hwnd_)->calls.clear();
+            program_->session().surfaceLog(hwnd_)->operations.clear();
         }
     };
     session(100);  // warm-up: every buffer the run needs is in place

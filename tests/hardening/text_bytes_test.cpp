@@ -10,7 +10,7 @@
 
 #include "data/pedigree_table.h"
 #include "fuzz/reference_pedigree.h"
-#include "platform/headless/drawing_log.h"
+#include "platform/gdi/drawing_record.h"
 #include "platform/user/user.h"
 #include "print/print_job.h"
 #include "shell/commands.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using platform::headless::FindText;
+using platform::FindText;
 
 // Every text is 16 bytes; levels 2 and 4 of the birth place mix control bytes into high ones.
 const char kBytes[] = R"(

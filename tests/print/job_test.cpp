@@ -178,9 +178,9 @@ TEST_F(PrintCommand, CompleteJobPrintsTheEmptyChartBeforeAnyDatabase) {
               (std::vector<PrinterCall>{PrinterCall::StartDoc, PrinterCall::NewFrame, PrinterCall::EndDoc}));
     ASSERT_EQ(job->framedPages.size(), 1u);
     const auto& page = job->framedPages[0];
-    EXPECT_TRUE(platform::headless::FindText(page, "Pedigree Chart").has_value());
-    EXPECT_TRUE(platform::headless::FindText(page, "15").has_value());
-    EXPECT_EQ(platform::headless::Lines(page).size(), 29u);
+    EXPECT_TRUE(platform::FindText(page, "Pedigree Chart").has_value());
+    EXPECT_TRUE(platform::FindText(page, "15").has_value());
+    EXPECT_EQ(platform::Lines(page).size(), 29u);
     EXPECT_EQ(bUserPrintAbort, 0);
 
     // While it spooled: the dialog shown over the disabled main window.
@@ -204,7 +204,7 @@ TEST_F(PrintCommand, RefusedStartDrawsNoPage) {
         const auto job = Job();
         ASSERT_NE(job, nullptr);
         EXPECT_EQ(job->calls, std::vector<PrinterCall>{PrinterCall::StartDoc});
-        EXPECT_TRUE(job->page.calls.empty());
+        EXPECT_TRUE(job->page.operations.empty());
         EXPECT_TRUE(job->framedPages.empty());
     }
     EXPECT_EQ(boxTexts_, (std::vector<std::string>{"The printer refused the job.", "The printer refused the job."}));
@@ -219,7 +219,7 @@ TEST_F(PrintCommand, FailedPageEndSendsNoDocumentEnd) {
     const auto job = Job();
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->calls, (std::vector<PrinterCall>{PrinterCall::StartDoc, PrinterCall::NewFrame}));
-    EXPECT_TRUE(platform::headless::FindText(job->page, "Pedigree Chart").has_value());
+    EXPECT_TRUE(platform::FindText(job->page, "Pedigree Chart").has_value());
     // The box comes once the printing dialog is gone.
     EXPECT_EQ(boxCaptions_, std::vector<std::string>{"Kinlook"});
     EXPECT_EQ(boxTexts_, std::vector<std::string>{"The printer refused the job."});

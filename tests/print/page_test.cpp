@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@
 #include "platform/headless/drawing_backend.h"
 #include "print/print_page.h"
 
-using platform::headless::DrawingLog;
-using platform::headless::LoggedLine;
-using platform::headless::LoggedText;
+using platform::DrawingRecord;
+using platform::RecordedLine;
+using platform::RecordedText;
 
 namespace {
 
@@ -65,13 +66,13 @@ constexpr int16_t kMarriedWidth = 120;
 constexpr int16_t kNameDescent = 9;
 constexpr int16_t kLineHeight = 30;
 
-bool IsFont(const LoggedText& text, const char* face, int height) {
+bool IsFont(const RecordedText& text, const char* face, int height) {
     return text.font.face == face && text.font.height == height;
 }
 
-std::vector<LoggedText> TextsIn(const DrawingLog& log, const char* face, int height) {
-    std::vector<LoggedText> result;
-    for (const LoggedText& text : platform::headless::Texts(log))
+std::vector<RecordedText> TextsIn(const DrawingRecord& log, const char* face, int height) {
+    std::vector<RecordedText> result;
+    for (const RecordedText& text : platform::Texts(log))
         if (IsFont(text, face, height)) result.push_back(text);
     return result;
 }
@@ -104,9 +105,9 @@ protected:
 
     // Draws the page on a fresh fake printer DC and gives back what reached its page.
     // Letter without margins: room for the whole layout.
-    DrawingLog Print(int dpi) { return PrintOn(17 * dpi / 2, 11 * dpi, dpi); }
+    DrawingRecord Print(int dpi) { return PrintOn(17 * dpi / 2, 11 * dpi, dpi); }
 
-    DrawingLog PrintOn(int width, int height, int dpi) {
+    DrawingRecord PrintOn(int width, int height, int dpi) {
         backend_->printerSettings.page = {width, height, dpi, dpi};
         const HDC hdc = CreateDC("FAKE", "Fake Printer", "LPT1:", nullptr);
         EXPECT_NE(hdc, 0);
@@ -122,20 +123,20 @@ protected:
 
 TEST_F(PrintedPage, NamesAndNumbersStandAtTheAnchors) {
     for (int16_t i = 1; i <= 15; i++) FillSlot(i);
-    const DrawingLog log = Print(254);
+    const DrawingRecord log = Print(254);
 
-    const std::vector<LoggedText> names = TextsIn(log, "Times New Roman", 50);
+    const std::vector<RecordedText> names = TextsIn(log, "Times New Roman", 50);
     ASSERT_EQ(names.size(), 15u);
     for (int16_t i = 1; i <= 15; i++) {
         SCOPED_TRACE("slot " + std::to_string(i));
-        const LoggedText& name = names[i - 1];
+        const RecordedText& name = names[i - 1];
         EXPECT_EQ(name.text, "Given" + std::to_string(i) + " SUR" + std::to_string(i));
         EXPECT_EQ(name.text, TafelIndividual[i].DisplayName);
         EXPECT_EQ(name.align, TA_LEFT | TA_BASELINE);
         EXPECT_EQ(name.reference.x, kAnchors[i].x + 5);
         EXPECT_EQ(name.reference.y, -(kAnchors[i].y + 5));
 
-        const auto number = platform::headless::FindText(log, std::to_string(i));
+        const auto number = platform::FindText(log, std::to_string(i));
         ASSERT_TRUE(number.has_value());
         EXPECT_TRUE(IsFont(*number, "Helv", 30));
         EXPECT_EQ(number->align, TA_RIGHT | TA_BASELINE);
@@ -145,8 +146,8 @@ TEST_F(PrintedPage, NamesAndNumbersStandAtTheAnchors) {
 }
 
 TEST_F(PrintedPage, ConnectingLinesJoinEachAncestorToTheChild) {
-    const DrawingLog log = Print(254);
-    const std::vector<LoggedLine> lines = platform::headless::Lines(log);
+    const DrawingRecord log = Print(254);
+    const std::vector<RecordedLine> lines = platform::Lines(log);
     ASSERT_EQ(lines.size(), 1u + 2u * 14u);
 
     // Slot 1: one thick line of 650 units to the right.
@@ -159,8 +160,8 @@ TEST_F(PrintedPage, ConnectingLinesJoinEachAncestorToTheChild) {
 
     for (int16_t i = 2; i <= 15; i++) {
         SCOPED_TRACE("slot " + std::to_string(i));
-        const LoggedLine& up = lines[1 + 2 * (i - 2)];
-        const LoggedLine& across = lines[2 + 2 * (i - 2)];
+        const RecordedLine& up = lines[1 + 2 * (i - 2)];
+        const RecordedLine& across = lines[2 + 2 * (i - 2)];
         const Path& path = kPaths[i];
         EXPECT_EQ(up.from.x, path.x);
         EXPECT_EQ(up.from.y, -path.fromY);
@@ -180,10 +181,10 @@ TEST_F(PrintedPage, ConnectingLinesJoinEachAncestorToTheChild) {
 
 TEST_F(PrintedPage, LabelLinesByOddAndEvenSlot) {
     for (int16_t i = 1; i <= 15; i++) FillSlot(i);
-    const DrawingLog log = Print(254);
+    const DrawingRecord log = Print(254);
 
-    const std::vector<LoggedText> labels = TextsIn(log, "Helv", 30);  // numbers and labels
-    const std::vector<LoggedText> values = TextsIn(log, "Times New Roman", 30);
+    const std::vector<RecordedText> labels = TextsIn(log, "Helv", 30);  // numbers and labels
+    const std::vector<RecordedText> values = TextsIn(log, "Times New Roman", 30);
     size_t nextLabel = 0;
     size_t nextValue = 0;
     for (int16_t i = 1; i <= 15; i++) {
@@ -205,8 +206,8 @@ TEST_F(PrintedPage, LabelLinesByOddAndEvenSlot) {
             SCOPED_TRACE("line " + std::to_string(k));
             ASSERT_LT(nextLabel, labels.size());
             ASSERT_LT(nextValue, values.size());
-            const LoggedText& label = labels[nextLabel++];
-            const LoggedText& value = values[nextValue++];
+            const RecordedText& label = labels[nextLabel++];
+            const RecordedText& value = values[nextValue++];
             const int lineY = -(kAnchors[i].y - kNameDescent - kLineHeight * static_cast<int>(k));
             EXPECT_EQ(label.text, expected[k - 1].first);
             EXPECT_EQ(label.align, TA_LEFT | TA_BASELINE);
@@ -225,17 +226,17 @@ TEST_F(PrintedPage, LabelLinesByOddAndEvenSlot) {
 
 TEST_F(PrintedPage, SlotOneLabelsStartRightOfTheLineJoiningItsParents) {
     FillSlot(1);
-    const DrawingLog log = Print(254);
-    const auto born = platform::headless::FindText(log, "Born");
+    const DrawingRecord log = Print(254);
+    const auto born = platform::FindText(log, "Born");
     ASSERT_TRUE(born.has_value());
     EXPECT_EQ(born->reference.x, 265);
     EXPECT_GT(born->reference.x, kPaths[2].x);
 }
 
 TEST_F(PrintedPage, BeforeAnyDatabaseOnlyTheFrameIsPrinted) {
-    const DrawingLog log = Print(254);
+    const DrawingRecord log = Print(254);
 
-    const auto title = platform::headless::FindText(log, "Pedigree Chart");
+    const auto title = platform::FindText(log, "Pedigree Chart");
     ASSERT_TRUE(title.has_value());
     EXPECT_TRUE(IsFont(*title, "Helv", 70));
     EXPECT_EQ(title->align, TA_LEFT | TA_TOP);
@@ -245,7 +246,7 @@ TEST_F(PrintedPage, BeforeAnyDatabaseOnlyTheFrameIsPrinted) {
     // Title, 15 numbers, 4 labels for each of the 8 odd slots and 6 for each of the 7 even ones; no
     // name and no value.
     int numbers = 0, labels = 0;
-    for (const LoggedText& text : platform::headless::Texts(log)) {
+    for (const RecordedText& text : platform::Texts(log)) {
         if (text.text == "Pedigree Chart") continue;
         ASSERT_TRUE(IsFont(text, "Helv", 30)) << text.text;
         const bool isLabel =
@@ -254,12 +255,12 @@ TEST_F(PrintedPage, BeforeAnyDatabaseOnlyTheFrameIsPrinted) {
     }
     EXPECT_EQ(numbers, 15);
     EXPECT_EQ(labels, 8 * 4 + 7 * 6);
-    EXPECT_EQ(platform::headless::Lines(log).size(), 29u);
+    EXPECT_EQ(platform::Lines(log).size(), 29u);
 }
 
 TEST_F(PrintedPage, FourFontsOfTwoFamilies) {
     FillSlot(1);
-    const DrawingLog log = Print(254);
+    const DrawingRecord log = Print(254);
     struct Expected {
         std::string text;
         const char* face;
@@ -274,7 +275,7 @@ TEST_F(PrintedPage, FourFontsOfTwoFamilies) {
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.text);
-        const auto text = platform::headless::FindText(log, expected.text);
+        const auto text = platform::FindText(log, expected.text);
         ASSERT_TRUE(text.has_value());
         EXPECT_FALSE(text->font.systemFont);
         EXPECT_EQ(text->font.face, expected.face);
@@ -328,10 +329,10 @@ TEST_F(PrintedPage, NamesAreFittedInTheSerifFontThatDrawsThemToTheirRoom) {
         std::strcpy(TafelIndividual[c.slot].DisplayName, "stale from the screen");
         std::strcpy(TafelIndividual[c.slot].BirthPlace1, "Quellenbrockarts");  // 27 glyphs with ", Wittstock"
         std::strcpy(TafelIndividual[c.slot].BirthPlace2, "Wittstock");
-        const DrawingLog log = Print(254);
+        const DrawingRecord log = Print(254);
 
         EXPECT_STREQ(TafelIndividual[c.slot].DisplayName, c.shown);
-        const auto name = platform::headless::FindText(log, c.shown);
+        const auto name = platform::FindText(log, c.shown);
         ASSERT_TRUE(name.has_value());
         EXPECT_TRUE(IsFont(*name, "Times New Roman", 50));
         // The other strings are fitted in the small sans-serif font as before; dates stay whole.
@@ -348,10 +349,10 @@ INSTANTIATE_TEST_SUITE_P(Printers, PrintedPageAtDpi, ::testing::Values(300, 150)
 TEST_P(PrintedPageAtDpi, TheLayoutKeepsItsPhysicalSize) {
     const int dpi = GetParam();
     FillSlot(5);
-    const DrawingLog log = Print(dpi);
+    const DrawingRecord log = Print(dpi);
     const auto device = [dpi](int units) { return static_cast<int>(std::lround(units * dpi / 254.0)); };
 
-    const std::vector<LoggedLine> lines = platform::headless::Lines(log);
+    const std::vector<RecordedLine> lines = platform::Lines(log);
     ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[0].from.x, device(165));
     EXPECT_EQ(lines[0].from.y, device(1265));
@@ -359,8 +360,8 @@ TEST_P(PrintedPageAtDpi, TheLayoutKeepsItsPhysicalSize) {
     EXPECT_EQ(lines[0].penWidth, device(4));
     for (int16_t i = 2; i <= 15; i++) {
         SCOPED_TRACE("slot " + std::to_string(i));
-        const LoggedLine& up = lines[1 + 2 * (i - 2)];
-        const LoggedLine& across = lines[2 + 2 * (i - 2)];
+        const RecordedLine& up = lines[1 + 2 * (i - 2)];
+        const RecordedLine& across = lines[2 + 2 * (i - 2)];
         EXPECT_EQ(up.from.x, device(kPaths[i].x));
         EXPECT_EQ(up.from.y, device(-kPaths[i].fromY));
         EXPECT_EQ(up.to.y, device(-kPaths[i].toY));
@@ -368,17 +369,17 @@ TEST_P(PrintedPageAtDpi, TheLayoutKeepsItsPhysicalSize) {
         EXPECT_EQ(up.penWidth, device(1));
     }
 
-    const auto title = platform::headless::FindText(log, "Pedigree Chart");
+    const auto title = platform::FindText(log, "Pedigree Chart");
     ASSERT_TRUE(title.has_value());
     EXPECT_EQ(title->reference.x, device(190));
     EXPECT_EQ(title->reference.y, device(50));
     EXPECT_EQ(title->font.height, device(70));
 
     // The metrics were read in device units and serve unchanged as page units.
-    const auto born = platform::headless::FindText(log, "Born");
+    const auto born = platform::FindText(log, "Born");
     ASSERT_TRUE(born.has_value());
     EXPECT_EQ(born->reference.y, device(-(kAnchors[1].y - kNameDescent - kLineHeight)));
-    const auto name = platform::headless::FindText(log, TafelIndividual[5].DisplayName);
+    const auto name = platform::FindText(log, TafelIndividual[5].DisplayName);
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(name->reference.x, device(kAnchors[5].x + 5));
     EXPECT_EQ(name->reference.y, device(-(kAnchors[5].y + 5)));
@@ -392,6 +393,8 @@ struct SmallArea {
     bool widthBinds;
 };
 
+void PrintTo(const SmallArea& area, std::ostream* os) { *os << area.name; }
+
 class PrintedPageOnSmallArea : public PrintedPage, public ::testing::WithParamInterface<SmallArea> {};
 
 INSTANTIATE_TEST_SUITE_P(Areas, PrintedPageOnSmallArea,
@@ -402,8 +405,8 @@ INSTANTIATE_TEST_SUITE_P(Areas, PrintedPageOnSmallArea,
 TEST_P(PrintedPageOnSmallArea, TheWholePageIsScaledDownToFit) {
     const SmallArea area = GetParam();
     for (int16_t i = 1; i <= 15; i++) FillSlot(i);
-    const DrawingLog log = PrintOn(area.width, area.height, 254);
-    const std::vector<LoggedLine> lines = platform::headless::Lines(log);
+    const DrawingRecord log = PrintOn(area.width, area.height, 254);
+    const std::vector<RecordedLine> lines = platform::Lines(log);
     ASSERT_EQ(lines.size(), 29u);
 
     // One scale for both axes: the thick line of slot 1 at (165, -1265) to (815, -1265).
@@ -415,7 +418,7 @@ TEST_P(PrintedPageOnSmallArea, TheWholePageIsScaledDownToFit) {
     EXPECT_GE(lines[0].penWidth, 1);
 
     int right = 0, bottom = 0;
-    for (const LoggedLine& line : lines) {
+    for (const RecordedLine& line : lines) {
         for (const auto& point : {line.from, line.to}) {
             EXPECT_GE(point.x, 0);
             EXPECT_GE(point.y, 0);
@@ -423,7 +426,7 @@ TEST_P(PrintedPageOnSmallArea, TheWholePageIsScaledDownToFit) {
             bottom = std::max(bottom, point.y);
         }
     }
-    for (const LoggedText& text : platform::headless::Texts(log)) {
+    for (const RecordedText& text : platform::Texts(log)) {
         SCOPED_TRACE(text.text);
         EXPECT_GE(text.origin.x, 0);
         EXPECT_LE(text.origin.x, area.width);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/gdi/gdi.h"
@@ -64,6 +65,8 @@ struct PrinterCase {
     const char* driver;
     const char* port;
 };
+
+void PrintTo(const PrinterCase& c, std::ostream* os) { *os << c.name; }
 
 class PrinterValue : public DefaultPrinter, public ::testing::WithParamInterface<PrinterCase> {};
 

@@ -55,7 +55,7 @@ protected:
     // The dotted mark's dots, as the paint drew them last: one-pixel black fills.
     std::vector<platform::DeviceRect> FocusDots() {
         std::vector<platform::DeviceRect> dots;
-        for (const auto& fill : platform::headless::Fills(Log()))
+        for (const auto& fill : platform::Fills(Log()))
             if (fill.rect.right == fill.rect.left + 1 && fill.rect.bottom == fill.rect.top + 1 && fill.colorref == 0)
                 dots.push_back(fill.rect);
         return dots;

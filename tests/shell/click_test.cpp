@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         UseDatabase(WriteFamilyDatabase(scratch_.dir("family")));
-        OpenMainWindow();  // the worked example's layout: 640 x 400, four generations
+        OpenMainWindow();  // four generations on 640 x 400
         FreshLog();
     }
 
@@ -40,7 +40,7 @@ TEST_F(ClickTest, TheAncestorInSlotFiveBecomesTheRootAndTheTableIsRebuilt) {
     for (int n = 1; n <= 15; ++n) EXPECT_EQ(TafelIndividual[n].RIN, expected[n]) << "slot " << n;
     // Repainted around the new root, with the same number of generations.
     EXPECT_EQ(iGenerations, 4);
-    EXPECT_TRUE(platform::headless::FindText(Log(), TafelIndividual[1].DisplayName).has_value());
+    EXPECT_TRUE(platform::FindText(Log(), TafelIndividual[1].DisplayName).has_value());
 }
 
 TEST_F(ClickTest, TheNewRootIsReadUnderTheHourglassAndThenPainted) {
@@ -74,7 +74,7 @@ TEST_F(ClickTest, ClicksBesideAnAncestorsBandChangeNothingAndDoNotRepaint) {
         Click(miss.x, miss.y);
         EXPECT_EQ(TafelOneRIN, 1) << miss.what;
         EXPECT_EQ(TafelIndividual[5].RIN, 5) << miss.what;
-        EXPECT_TRUE(Log().calls.empty()) << miss.what;
+        EXPECT_TRUE(Log().operations.empty()) << miss.what;
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(ClickTest, PrimaryGoesBackToRINOne) {
     EXPECT_EQ(TafelOneRIN, 1);
     EXPECT_EQ(TafelIndividual[2].RIN, 2);
     EXPECT_EQ(TafelIndividual[8].RIN, 8);
-    EXPECT_FALSE(Log().calls.empty());
+    EXPECT_FALSE(Log().operations.empty());
 }
 
 TEST_F(ClickTest, GrowingTheChartReadsTheNewGenerationsForTheSameRoot) {

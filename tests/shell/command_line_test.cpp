@@ -124,7 +124,7 @@ TEST_F(CommandLineOpenTest, ADatabaseDirectoryOpensAsTheOpenDialogsOkOpensIt) {
     EXPECT_FALSE(Grey(21));
     EXPECT_EQ(TafelOneRIN, 1);
     EXPECT_EQ(TafelIndividual[5].RIN, 5);
-    EXPECT_TRUE(platform::headless::FindText(Log(), TafelIndividual[5].DisplayName).has_value());
+    EXPECT_TRUE(platform::FindText(Log(), TafelIndividual[5].DisplayName).has_value());
 }
 
 TEST_F(CommandLineOpenTest, WhatHoldsNoDatabaseIsRefusedWithOneLineAndChangesNothing) {
@@ -152,7 +152,7 @@ TEST_F(CommandLineOpenTest, WhatHoldsNoDatabaseIsRefusedWithOneLineAndChangesNot
         EXPECT_EQ(Title(), "Kinlook For Windows") << c.path;
         EXPECT_EQ(CurrentDirectory[0], '\0') << c.path;
         EXPECT_TRUE(Grey(26)) << c.path;
-        EXPECT_TRUE(Log().calls.empty()) << c.path;  // no repaint
+        EXPECT_TRUE(Log().operations.empty()) << c.path;  // no repaint
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(CommandLineStartTest, TheFirstTitleShownIsTheDatabasesAndTheChartPaintsOn
         EXPECT_EQ(frame->titlesShown, std::vector<std::string>{"Kinlook - [" + (root_ / "family").string() + "]"});
         EXPECT_EQ(frame->presents, 1);
         ASSERT_NE(frame->presentedLog, nullptr);
-        EXPECT_TRUE(platform::headless::FindText(*frame->presentedLog, TafelIndividual[5].DisplayName).has_value());
+        EXPECT_TRUE(platform::FindText(*frame->presentedLog, TafelIndividual[5].DisplayName).has_value());
         Windows().closeFromFrame(seen);
     });
     EXPECT_EQ(WINMAIN(1, 0, "family", SW_SHOWNORMAL), 0);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chart/chart_layout.h"
+#include "platform/gdi/drawing_record.h"
 #include "platform/headless/dialog_backend.h"
-#include "platform/headless/drawing_log.h"
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
@@ -60,7 +60,7 @@ TEST_F(CommandsTest, EveryFixedCountRepaintsWithItsSlotsAndMovesTheMark) {
         EXPECT_EQ(iMaxShownTafel, (1 << n) - 1);
         EXPECT_EQ(Checked(), std::vector<UINT>{static_cast<UINT>(100 + n)});
         // The repaint came before the command returned.
-        EXPECT_TRUE(platform::headless::FindText(Log(), "Kinlook for Windows by Quellenbrockart").has_value()) << n;
+        EXPECT_TRUE(platform::FindText(Log(), "Kinlook for Windows by Quellenbrockart").has_value()) << n;
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(CommandsTest, AnIdWithoutACommandChangesNothing) {
     EXPECT_EQ(Command(999), 0);
     EXPECT_EQ(Command(100), 0);
     EXPECT_EQ(Command(107), 0);
-    EXPECT_TRUE(Log().calls.empty());
+    EXPECT_TRUE(Log().operations.empty());
     EXPECT_EQ(iGenerations, 4);
     EXPECT_EQ(Checked(), std::vector<UINT>{104});
 }

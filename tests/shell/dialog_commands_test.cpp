@@ -75,7 +75,7 @@ TEST_F(DialogCommandsTest, OkShowsTheDatabaseFromRINOneWithItsDirectoryInTheTitl
     EXPECT_EQ(TafelOneRIN, 1);
     EXPECT_EQ(TafelIndividual[1].RIN, 1);
     EXPECT_EQ(TafelIndividual[5].RIN, 5);
-    EXPECT_TRUE(platform::headless::FindText(Log(), TafelIndividual[5].DisplayName).has_value());
+    EXPECT_TRUE(platform::FindText(Log(), TafelIndividual[5].DisplayName).has_value());
 }
 
 TEST_F(DialogCommandsTest, ASecondDatabaseReplacesEverySlotOfTheFirstAlsoWithRINOneAsRoot) {
@@ -121,7 +121,7 @@ TEST_F(DialogCommandsTest, GoToRINMakesTheTypedPersonTheRootAndRepaints) {
     EXPECT_EQ(TafelOneRIN, 5);
     EXPECT_EQ(TafelIndividual[1].RIN, 5);
     EXPECT_EQ(TafelIndividual[2].RIN, 10);
-    EXPECT_FALSE(Log().calls.empty());
+    EXPECT_FALSE(Log().operations.empty());
 }
 
 TEST_F(DialogCommandsTest, ACancelledGoToRINChangesNothingAndDoesNotRepaint) {
@@ -132,7 +132,7 @@ TEST_F(DialogCommandsTest, ACancelledGoToRINChangesNothingAndDoesNotRepaint) {
     EXPECT_EQ(SendMessage(hwnd_, WM_COMMAND, 21, 0), 0);
     EXPECT_EQ(TafelOneRIN, 1);
     EXPECT_EQ(TafelIndividual[2].RIN, 2);
-    EXPECT_TRUE(Log().calls.empty());
+    EXPECT_TRUE(Log().operations.empty());
 }
 
 TEST_F(DialogCommandsTest, AboutReturnsZeroAndLeavesTheViewAlone) {

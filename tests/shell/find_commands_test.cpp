@@ -89,7 +89,7 @@ TEST_F(FindCommandsTest, TheNewItemsAreGreyWithoutADatabaseAndBackAndForwardWhil
     FreshLog();
     for (WPARAM id : {kBack, kForward}) EXPECT_EQ(Command(id), 0);
     Key(WM_KEYDOWN, VK_BACK);
-    EXPECT_TRUE(Log().calls.empty());
+    EXPECT_TRUE(Log().operations.empty());
     OpenDirectory("family");
     EXPECT_FALSE(Grey(kName));
     EXPECT_FALSE(Grey(kFamily));
@@ -199,7 +199,7 @@ TEST_F(FindCommandsTest, AboveFiveHundredMatchesTheListSaysHowManyMoreAndCancelC
     EXPECT_EQ(entries[500], "... and 120 more: type more of the name");
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(TafelOneRIN, 1);
-    EXPECT_TRUE(Log().calls.empty());
+    EXPECT_TRUE(Log().operations.empty());
     EXPECT_TRUE(Grey(kBack));
 }
 

@@ -62,14 +62,14 @@ std::string Rect(const platform::DeviceRect& r) {
 }
 
 struct Describer {
-    std::string operator()(const platform::headless::LoggedFill& fill) const {
+    std::string operator()(const platform::RecordedFill& fill) const {
         return "fill " + Rect(fill.rect) + " " + Color(fill.colorref);
     }
-    std::string operator()(const platform::headless::LoggedLine& line) const {
+    std::string operator()(const platform::RecordedLine& line) const {
         return "line " + Point(line.from) + " -> " + Point(line.to) + " w" + std::to_string(line.penWidth) + " " +
                Color(line.colorref);
     }
-    std::string operator()(const platform::headless::LoggedText& text) const {
+    std::string operator()(const platform::RecordedText& text) const {
         std::string out = "text '" + text.text + "' at " + Point(text.reference) + " align " +
                           std::to_string(text.align) + " " + Color(text.colorref);
         if (text.clip) out += " clip " + Rect(*text.clip);
@@ -79,9 +79,9 @@ struct Describer {
 
 }  // namespace
 
-std::vector<std::string> Describe(const platform::headless::DrawingLog& log) {
+std::vector<std::string> Describe(const platform::DrawingRecord& log) {
     std::vector<std::string> lines;
-    for (const auto& call : log.calls) lines.push_back(std::visit(Describer{}, call));
+    for (const auto& call : log.operations) lines.push_back(std::visit(Describer{}, call));
     return lines;
 }
 
@@ -112,10 +112,10 @@ HWND MainWindowTest::OpenMainWindow(int width, int height) {
     return hwnd_;
 }
 
-platform::headless::DrawingLog& MainWindowTest::Log() { return *session_->surfaceLog(hwnd_); }
+platform::DrawingRecord& MainWindowTest::Log() { return *session_->surfaceLog(hwnd_); }
 
-platform::headless::DrawingLog& MainWindowTest::FreshLog() {
-    Log().calls.clear();
+platform::DrawingRecord& MainWindowTest::FreshLog() {
+    Log().operations.clear();
     return Log();
 }
 

@@ -21,7 +21,7 @@ void PutPerson(int n, uint16_t rin, const char* surname, const char* given);
 void MarkTableFilled();
 
 // Every drawing call as one readable line, e.g. "line 5,191 -> 162,191 w1 #000000".
-std::vector<std::string> Describe(const platform::headless::DrawingLog& log);
+std::vector<std::string> Describe(const platform::DrawingRecord& log);
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -31,8 +31,8 @@ protected:
     // Creates and shows the main window (its first paint included) with the given client size.
     HWND OpenMainWindow(int width = 640, int height = 400);
     // Empties the window's drawing log and returns it, so that a test sees one paint only.
-    platform::headless::DrawingLog& FreshLog();
-    platform::headless::DrawingLog& Log();
+    platform::DrawingRecord& FreshLog();
+    platform::DrawingRecord& Log();
     // Runs the scripted input and dispatches what it posts until nothing is left.
     void Pump();
     // Paints the whole client area now, as the commands do.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "data/database_pass.h"
@@ -23,6 +24,8 @@ struct DateCase {
     PAFDATE date;  // Day, Month, Year, Modifier
     const char* value;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.value; }
 
 class GedcomDateTest : public testing::TestWithParam<DateCase> {};
 

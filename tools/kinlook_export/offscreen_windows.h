@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/user/window_backend.h"
+#include "tools/kinlook_export/toolkit.h"
 
 class OffscreenWindows final : public platform::WindowBackend {
 public:
@@ -19,6 +20,9 @@ public:
     void setFrameTitle(HWND, std::string_view) override {}
     void setFrameEnabled(HWND, bool) override {}
     void menuChanged(HWND) override {}
+    std::shared_ptr<platform::Surface> createClientSurface(HWND hwnd, int width, int height) override {
+        return MakeToolkitClientSurface(hwnd, width, height, devicePixelRatio_);
+    }
     void presentSurface(HWND, platform::Surface&) override {}
     void showCursor(platform::CursorShape) override {}
     void processInput(bool) override {}

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/gdi/surface.h"
 #include "platform/win_types.h"
 
 // Installs the toolkit's drawing back end; false when this build has none.
@@ -17,6 +19,9 @@ bool ToolkitBuilt();
 void PrepareToolkit();
 // What the toolkit made outside the process (a private runtime directory) goes: before _exit().
 void EndToolkit();
+// A window's client surface of the toolkit, width x height device-independent pixels at the pixel
+// ratio, whose image the two below make; nullptr when this build has no toolkit.
+std::shared_ptr<platform::Surface> MakeToolkitClientSurface(HWND hwnd, int width, int height, double devicePixelRatio);
 // The PNG bytes of a window's client image at its full pixel size; empty when there is none.
 std::vector<uint8_t> WindowImagePng(HWND hwnd);
 // The SVG of a window's client image, drawn as vectors at its client size; empty when there is none.

@@ -8,6 +8,8 @@ void PrepareToolkit() {}
 
 void EndToolkit() {}
 
+std::shared_ptr<platform::Surface> MakeToolkitClientSurface(HWND, int, int, double) { return nullptr; }
+
 std::vector<uint8_t> WindowImagePng(HWND) { return {}; }
 
 std::vector<uint8_t> WindowImageSvg(HWND) { return {}; }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -27,12 +28,12 @@
 
 namespace {
 
-bool starting = false;  // the QApplication is being made: its platform plugin comes up
-bool ending = false;
-std::string chosenPlatform;   // of -platform, else QT_QPA_PLATFORM, else Qt's default
-std::string chosenDisplay;    // of -display, else DISPLAY
-bool platformChosen = false;  // by -platform or QT_QPA_PLATFORM, not Qt's own choice
-std::string waylandDisplay;   // WAYLAND_DISPLAY
+bool starting = false;             // the QApplication is being made: its platform plugin comes up
+std::atomic<bool> ending = false;  // set by any thread, read by all
+std::string chosenPlatform;        // of -platform, else QT_QPA_PLATFORM, else Qt's default
+std::string chosenDisplay;         // of -display, else DISPLAY
+bool platformChosen = false;       // by -platform or QT_QPA_PLATFORM, not Qt's own choice
+std::string waylandDisplay;        // WAYLAND_DISPLAY
 QtMessageHandler nextHandler = nullptr;
 
 // What Qt said while its platform plugin came up: said after all when the start succeeds, left
@@ -121,8 +122,26 @@ bool DisplayConnectionBroken() {
     return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
 }
 
-[[noreturn]] void EndOnDisplayLoss() {
+// Qt's threads and the application's may find the display lost at the same moment: the first one
+// ends the program and says so. Another must not return to Qt, which would end the program at once,
+// before the first has said why: it waits for that end (and ends it, should the end hang on a lock
+// the waiting thread holds).
+std::atomic<std::thread::id> endingThread{};
+
+[[noreturn]] void WaitForTheEnd() {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    _exit(1);
+}
+
+void ClaimTheEnd() {
+    static std::atomic_flag claimed = ATOMIC_FLAG_INIT;
+    if (claimed.test_and_set()) WaitForTheEnd();
+    endingThread = std::this_thread::get_id();
     ending = true;
+}
+
+[[noreturn]] void EndOnDisplayLoss() {
+    ClaimTheEnd();
     std::fprintf(stderr, "%s: the connection to the display was lost\n", program_invocation_short_name);
     std::fflush(stderr);
     if (displayLossCleanup != nullptr) displayLossCleanup();
@@ -145,7 +164,10 @@ void EndIfDisplayLost() {
 // Qt says why before it gives up: a fatal message when no platform plugin starts, a warning just
 // before it calls exit() when the display's connection broke. Both become one line of ours.
 void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (ending) return;  // what the cleanup's widgets say about a dead connection
+    if (ending) {
+        if (std::this_thread::get_id() != endingThread.load() && WaylandConnectionLost(message)) WaitForTheEnd();
+        return;  // what the cleanup's widgets say about a dead connection
+    }
     if (starting) {
         if (type == QtFatalMsg) EndWithLine(NoDisplayLine());
         // The platform plugin's complaints before that: the one line says it all.
@@ -156,7 +178,7 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
     if (WaylandConnectionLost(message)) {
         // Away from the application's thread the windows cannot be taken down: the line alone.
         if (QThread::currentThread() == qGuiApp->thread()) EndOnDisplayLoss();
-        ending = true;
+        ClaimTheEnd();
         EndWithLine("the connection to the display was lost");
     }
     if (qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread() && DisplayConnectionBroken())

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The native widget of each control kind: QLineEdit, QLabel, a list view (platform/qt/controls/list.h), QPushButton,
-// QFrame. Each reports its user input to the core through platform/dialog_input.h; the program's own changes (pushed by
-// the core) are applied with signals blocked, so they report nothing back.
+// QFrame. Each reports its user input to the core through platform/dialogs/dialog_input.h; the program's own changes
+// (pushed by the core) are applied with signals blocked, so they report nothing back.
 #pragma once
 
 #include <QWidget>

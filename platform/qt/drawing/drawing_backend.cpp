@@ -22,7 +22,7 @@ public:
     ~QtDrawingBackend() override { platform::qt::AwaitCancels(kCancelWait); }
 
     std::unique_ptr<platform::Surface> createImageSurface(int width, int height, double devicePixelRatio) override {
-        return std::make_unique<platform::qt::QtImageSurface>(width, height, devicePixelRatio);
+        return std::make_unique<platform::qt::QtWindowSurface>(width, height, devicePixelRatio);
     }
 
     // The printer the default printer's search found goes on with what is left of that search's

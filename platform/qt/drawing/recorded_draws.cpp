@@ -83,27 +83,41 @@ private:
     std::vector<bool> marked_;
 };
 
+uint32_t ColorrefOf(const RecordedOperation& operation) {
+    return std::visit([](const auto& drawn) { return drawn.colorref; }, operation);
+}
+
+// Where a line starts and a text's baseline begins; nowhere for a fill.
+DevicePoint StartOf(const RecordedOperation& operation) {
+    if (const auto* line = std::get_if<RecordedLine>(&operation)) return line->from;
+    if (const auto* text = std::get_if<RecordedText>(&operation)) return text->origin;
+    return DevicePoint{};
+}
+
 // Whether two draws put the same pixels in the same places.
 bool SameDraw(const RecordedDraw& a, const RecordedDraw& b) {
-    if (a.kind != b.kind || a.colorref != b.colorref || a.bounds != b.bounds || !(a.from == b.from)) return false;
-    switch (a.kind) {
-    case RecordedDraw::Kind::Fill:
-        return a.rect == b.rect;
-    case RecordedDraw::Kind::Line:
-        return a.to == b.to && a.penWidth == b.penWidth;
-    case RecordedDraw::Kind::Text:
-        if (a.clipped != b.clipped || (a.clipped && !(a.rect == b.rect))) return false;
-        // One shaping of one text in one font: the same glyphs.
-        if (a.shaped != nullptr || b.shaped != nullptr) return a.shaped == b.shaped;
-        return a.characters == b.characters && a.font == b.font;
+    if (a.operation.index() != b.operation.index() || ColorrefOf(a.operation) != ColorrefOf(b.operation) ||
+        a.bounds != b.bounds || !(StartOf(a.operation) == StartOf(b.operation)))
+        return false;
+    if (const auto* fill = std::get_if<RecordedFill>(&a.operation))
+        return fill->rect == std::get<RecordedFill>(b.operation).rect;
+    if (const auto* line = std::get_if<RecordedLine>(&a.operation)) {
+        const auto& other = std::get<RecordedLine>(b.operation);
+        return line->to == other.to && line->penWidth == other.penWidth;
     }
-    return false;
+    if (a.clipped != b.clipped ||
+        (a.clipped && !(*std::get<RecordedText>(a.operation).clip == *std::get<RecordedText>(b.operation).clip)))
+        return false;
+    // One shaping of one text in one font: the same glyphs.
+    if (a.shaped != nullptr || b.shaped != nullptr) return a.shaped == b.shaped;
+    return a.characters == b.characters && a.font == b.font;
 }
 
 std::size_t HashOf(const RecordedDraw& draw) {
-    std::size_t h = static_cast<std::size_t>(draw.kind);
-    for (const int part : {static_cast<int>(draw.colorref), draw.bounds.left(), draw.bounds.top(), draw.bounds.right(),
-                           draw.bounds.bottom(), draw.from.x, draw.from.y})
+    std::size_t h = draw.operation.index();
+    const DevicePoint start = StartOf(draw.operation);
+    for (const int part : {static_cast<int>(ColorrefOf(draw.operation)), draw.bounds.left(), draw.bounds.top(),
+                           draw.bounds.right(), draw.bounds.bottom(), start.x, start.y})
         h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(part));
     return h;
 }
@@ -142,23 +156,27 @@ bool SameStart(const DrawSnapshot& before, const DrawSnapshot& after) {
     if (before.width != after.width || before.height != after.height ||
         before.devicePixelRatio != after.devicePixelRatio)
         return false;
-    const RecordedDraw& first = before.draws->front();
-    const RecordedDraw& next = after.draws->front();
-    return first.kind == RecordedDraw::Kind::Fill && next.kind == RecordedDraw::Kind::Fill &&
-           first.colorref == next.colorref && first.rect == next.rect;
+    const auto* first = std::get_if<RecordedFill>(&before.draws->front().operation);
+    const auto* next = std::get_if<RecordedFill>(&after.draws->front().operation);
+    return first != nullptr && next != nullptr && first->colorref == next->colorref && first->rect == next->rect;
 }
 
 // The glyphs of a text shaped when it was first drawn; the same pixels as drawing its characters.
-void PaintGlyphs(QPainter& painter, const RecordedDraw& draw, const std::optional<QRect>& within) {
-    if (draw.clipped && (draw.rect.right <= draw.rect.left || draw.rect.bottom <= draw.rect.top)) return;
+void PaintGlyphs(QPainter& painter, const RecordedDraw& draw, const RecordedText& text,
+                 const std::optional<QRect>& within) {
+    if (draw.clipped) {
+        const DeviceRect& clip = *text.clip;
+        if (clip.right <= clip.left || clip.bottom <= clip.top) return;
+    }
     painter.save();
     if (within) painter.setClipRect(*within);
-    if (draw.clipped)
-        painter.setClipRect(
-            QRect(draw.rect.left, draw.rect.top, draw.rect.right - draw.rect.left, draw.rect.bottom - draw.rect.top),
-            within ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.setPen(ColorOf(draw.colorref));
-    const QPointF top(draw.from.x, draw.from.y - draw.shaped->ascent);
+    if (draw.clipped) {
+        const DeviceRect& clip = *text.clip;
+        painter.setClipRect(QRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top),
+                            within ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    painter.setPen(ColorOf(text.colorref));
+    const QPointF top(text.origin.x, text.origin.y - draw.shaped->ascent);
     for (const QGlyphRun& run : draw.shaped->glyphs) painter.drawGlyphRun(top, run);
     painter.restore();
 }
@@ -192,25 +210,20 @@ void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begi
     const bool manyParts = painted != nullptr && painted->rectCount() > 1;
     for (std::size_t n = begin; n < end && n < draws.size(); ++n) {
         const RecordedDraw& draw = draws[n];
-        switch (draw.kind) {
-        case RecordedDraw::Kind::Fill:
-            PaintFill(painter, draw.rect, draw.colorref);
-            break;
-        case RecordedDraw::Kind::Line:
-            PaintLine(painter, draw.from, draw.to, draw.penWidth, draw.colorref);
-            break;
-        case RecordedDraw::Kind::Text: {
+        if (const auto* fill = std::get_if<RecordedFill>(&draw.operation)) {
+            PaintFill(painter, fill->rect, fill->colorref);
+        } else if (const auto* line = std::get_if<RecordedLine>(&draw.operation)) {
+            PaintLine(painter, line->from, line->to, line->penWidth, line->colorref);
+        } else if (const auto* text = std::get_if<RecordedText>(&draw.operation)) {
             if (draw.shaped != nullptr && !draw.shaped->glyphs.isEmpty()) {
-                PaintGlyphs(painter, draw, manyParts ? RectangleWithin(*painted, draw.bounds) : std::nullopt);
-                break;
+                PaintGlyphs(painter, draw, *text, manyParts ? RectangleWithin(*painted, draw.bounds) : std::nullopt);
+                continue;
             }
             TextRun run;
-            run.origin = draw.from;
-            run.colorref = draw.colorref;
-            run.clip = draw.clipped ? &draw.rect : nullptr;
+            run.origin = text->origin;
+            run.colorref = text->colorref;
+            run.clip = draw.clipped ? &*text->clip : nullptr;
             PaintText(painter, draw.font, draw.characters, run);
-            break;
-        }
         }
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window surface's drawing kept as the operations it was told, not as pixels: the window shows
-// them by drawing them into its own backing store, so no second full-size image is ever held.
+// A window surface's drawing kept as the operations it was told (platform/gdi/drawing_record.h), not
+// as pixels: the window shows them by drawing them into its own backing store, so no second
+// full-size image is ever held.
 #pragma once
 
 #include <QFont>
@@ -12,26 +13,22 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi/surface.h"
+#include "platform/gdi/drawing_record.h"
 #include "platform/qt/drawing/measured_texts.h"
 
 class QPainter;
 
 namespace platform::qt {
 
+// One operation of the record, with what the window needs to paint it again cheaply.
 struct RecordedDraw {
-    enum class Kind : uint8_t { Fill, Line, Text };
-
-    Kind kind = Kind::Fill;
-    uint32_t colorref = 0;
-    DeviceRect rect;   // Fill: the area; Text: the clip, when clipped
-    DevicePoint from;  // Line: the start; Text: the baseline origin
-    DevicePoint to;    // Line: the end, not drawn
-    int penWidth = 0;
-    bool clipped = false;
+    RecordedOperation operation;
+    // A text: its font, its characters, its glyphs shaped once, and whether its clip is painted
+    // (glyphs well inside their clip need none).
     QFont font;
     QString characters;
-    std::shared_ptr<const QtMeasuredTexts::Shaped> shaped;  // Text: its glyphs, shaped once
+    std::shared_ptr<const QtMeasuredTexts::Shaped> shaped;
+    bool clipped = false;
     QRect bounds;  // no pixel it paints lies outside, in device-independent pixels
 };
 

@@ -27,7 +27,7 @@ bool Drawable(int width, int height, double ratio) {
 }
 }  // namespace
 
-QtImageSurface::QtImageSurface(int width, int height, double devicePixelRatio)
+QtWindowSurface::QtWindowSurface(int width, int height, double devicePixelRatio)
     : width_(width > 0 ? width : 0),
       height_(height > 0 ? height : 0),
       ratio_(UsableRatio(devicePixelRatio)),
@@ -36,20 +36,18 @@ QtImageSurface::QtImageSurface(int width, int height, double devicePixelRatio)
     startOver(kWhite);
 }
 
-void QtImageSurface::startOver(uint32_t colorref) {
+void QtWindowSurface::startOver(uint32_t colorref) {
     // A snapshot shown by a window keeps the old list; nothing more is added to it.
     draws_ = std::make_shared<RecordedDraws>();
     ++generation_;
     if (!drawable_) return;
     RecordedDraw fill;
-    fill.kind = RecordedDraw::Kind::Fill;
-    fill.colorref = colorref;
-    fill.rect = DeviceRect{0, 0, width_, height_};
+    fill.operation = RecordedFill{DeviceRect{0, 0, width_, height_}, colorref};
     fill.bounds = Around(0, 0, width_, height_);
     draws_->push_back(std::move(fill));
 }
 
-const QImage& QtImageSurface::image() const {
+const QImage& QtWindowSurface::image() const {
     if (!drawable_) return image_;
     if (image_.isNull()) {
         image_ = QImage(static_cast<int>(std::ceil(width_ * ratio_)), static_cast<int>(std::ceil(height_ * ratio_)),
@@ -61,7 +59,7 @@ const QImage& QtImageSurface::image() const {
     if (paintedGeneration_ != generation_) {
         // The list begins with a fill of everything.
         painter_.reset();
-        image_.fill(ColorOf(draws_->front().colorref));
+        image_.fill(ColorOf(std::get<RecordedFill>(draws_->front().operation).colorref));
         paintedGeneration_ = generation_;
         painted_ = 1;
     }
@@ -75,59 +73,50 @@ const QImage& QtImageSurface::image() const {
     return image_;
 }
 
-DrawSnapshot QtImageSurface::snapshot() const { return DrawSnapshot{draws_, draws_->size(), width_, height_, ratio_}; }
+DrawSnapshot QtWindowSurface::snapshot() const { return DrawSnapshot{draws_, draws_->size(), width_, height_, ratio_}; }
 
 // Whether the rectangle takes in every pixel of the surface, fractional pixel ratios included.
-bool QtImageSurface::covers(const DeviceRect& rect) const {
+bool QtWindowSurface::covers(const DeviceRect& rect) const {
     return rect.left <= 0 && rect.top <= 0 && rect.right * ratio_ >= std::ceil(width_ * ratio_) &&
            rect.bottom * ratio_ >= std::ceil(height_ * ratio_);
 }
 
-FontMetrics QtImageSurface::fontMetrics(const FontRequest& font) { return fonts_.metrics(font); }
+FontMetrics QtWindowSurface::fontMetrics(const FontRequest& font) { return fonts_.metrics(font); }
 
-int QtImageSurface::textWidth(const FontRequest& font, std::string_view text) { return fonts_.textWidth(font, text); }
+int QtWindowSurface::textWidth(const FontRequest& font, std::string_view text) { return fonts_.textWidth(font, text); }
 
-void QtImageSurface::fillRect(DeviceRect rect, uint32_t colorref) {
+void QtWindowSurface::fillRect(DeviceRect rect, uint32_t colorref) {
     if (!drawable_) return;
     if (covers(rect)) {
         startOver(colorref);
         return;
     }
     RecordedDraw fill;
-    fill.kind = RecordedDraw::Kind::Fill;
-    fill.colorref = colorref;
-    fill.rect = rect;
+    fill.operation = RecordedFill{rect, colorref};
     fill.bounds = Around(rect.left, rect.top, rect.right, rect.bottom);
     draws_->push_back(std::move(fill));
 }
 
-void QtImageSurface::drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
+void QtWindowSurface::drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
     if (!drawable_) return;
     RecordedDraw line;
-    line.kind = RecordedDraw::Kind::Line;
-    line.colorref = colorref;
-    line.from = from;
-    line.to = to;
-    line.penWidth = penWidth;
+    line.operation = RecordedLine{from, to, penWidth, colorref};
     const int reach = std::max(1, penWidth);
     line.bounds = Around(std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach, std::max(from.x, to.x) + reach,
                          std::max(from.y, to.y) + reach);
     draws_->push_back(std::move(line));
 }
 
-void QtImageSurface::drawText(const TextRun& run) {
+void QtWindowSurface::drawText(const TextRun& run) {
     if (!drawable_) return;
     const FontRequest systemFont;
     const FontRequest& request = run.font != nullptr ? *run.font : systemFont;
     RecordedDraw text;
-    text.kind = RecordedDraw::Kind::Text;
-    text.colorref = run.colorref;
-    text.from = run.origin;
     text.clipped = run.clip != nullptr;
-    if (run.clip != nullptr) text.rect = *run.clip;
     text.font = fonts_.font(request);
     const QtMeasuredTexts::Text& shaped = fonts_.shaped(request, run.text);
     if (shaped.characters.isEmpty()) return;
+    text.operation = RecordText(run);
     text.characters = shaped.characters;
     text.shaped = shaped.shaped;
     const QRect& ink = text.shaped->ink;

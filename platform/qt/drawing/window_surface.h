@@ -18,13 +18,13 @@
 
 namespace platform::qt {
 
-class QtImageSurface final : public Surface {
+class QtWindowSurface final : public Surface {
 public:
     // A ratio of 2 gives an image twice the size, drawn crisp at whole pixels. A size the
     // image cannot have gives a null image, on which drawing does nothing.
-    QtImageSurface(int width, int height, double devicePixelRatio);
-    QtImageSurface(const QtImageSurface&) = delete;
-    QtImageSurface& operator=(const QtImageSurface&) = delete;
+    QtWindowSurface(int width, int height, double devicePixelRatio);
+    QtWindowSurface(const QtWindowSurface&) = delete;
+    QtWindowSurface& operator=(const QtWindowSurface&) = delete;
 
     // Everything drawn so far, as pixels. Carries its devicePixelRatio, so it shows at width x
     // height on the screen. A copy taken now keeps exactly these pixels.

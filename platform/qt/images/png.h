@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/surface.h"
+#include "platform/qt/drawing/window_surface.h"
 
 namespace platform::qt {
 
-// The PNG bytes of a Qt window surface at its full pixel size (twice the client size at ratio 2).
-// Empty for a surface of another back end and for an image that cannot be encoded.
-std::vector<uint8_t> EncodeSurfacePng(const Surface& surface);
+// The PNG bytes of a window surface at its full pixel size (twice the client size at ratio 2).
+// Empty for an image that cannot be encoded.
+std::vector<uint8_t> EncodeSurfacePng(const QtWindowSurface& surface);
 
 }  // namespace platform::qt

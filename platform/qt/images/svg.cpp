@@ -79,7 +79,7 @@ public:
         if (r.right > r.left && r.bottom > r.top) out_ += Rect(r, " fill=\"" + Color(colorref) + "\"");
     }
 
-    void Line(const RecordedDraw& d) {
+    void Line(const RecordedLine& d) {
         std::vector<DeviceRect> cells;
         if (LineCells(d.from, d.to, d.penWidth, cells)) {
             for (const DeviceRect& cell : cells) Fill(cell, d.colorref);
@@ -90,24 +90,26 @@ public:
                 "\" stroke-width=\"" + std::to_string(d.penWidth) + "\"/>\n";
     }
 
-    void Text(const RecordedDraw& d) {
+    void Text(const RecordedDraw& d, const RecordedText& text) {
         if (d.characters.isEmpty()) return;
         std::string clip;
         if (d.clipped) {
-            if (d.rect.right <= d.rect.left || d.rect.bottom <= d.rect.top) return;
+            const DeviceRect& area = *text.clip;
+            if (area.right <= area.left || area.bottom <= area.top) return;
             const std::string id = "c" + std::to_string(++clips_);
-            out_ += "<clipPath id=\"" + id + "\">" + Rect(d.rect, "") + "</clipPath>\n";
+            out_ += "<clipPath id=\"" + id + "\">" + Rect(area, "") + "</clipPath>\n";
             clip = " clip-path=\"url(#" + id + ")\"";
         }
         const QFontInfo face(d.font);
         std::string decoration;
         if (d.font.underline()) decoration += " underline";
         if (d.font.strikeOut()) decoration += " line-through";
-        out_ += "<text x=\"" + std::to_string(d.from.x) + "\" y=\"" + std::to_string(d.from.y) + "\" font-family=\"" +
-                FontFamily(d.font, face) + "\" font-size=\"" + std::to_string(face.pixelSize()) + "\" font-weight=\"" +
-                std::to_string(d.font.weight()) + "\"" + (face.italic() ? " font-style=\"italic\"" : "") +
+        out_ += "<text x=\"" + std::to_string(text.origin.x) + "\" y=\"" + std::to_string(text.origin.y) +
+                "\" font-family=\"" + FontFamily(d.font, face) + "\" font-size=\"" + std::to_string(face.pixelSize()) +
+                "\" font-weight=\"" + std::to_string(d.font.weight()) + "\"" +
+                (face.italic() ? " font-style=\"italic\"" : "") +
                 (decoration.empty() ? "" : " text-decoration=\"" + decoration.substr(1) + "\"") + " fill=\"" +
-                Color(d.colorref) + "\"" + clip + " xml:space=\"preserve\">" + Escaped(d.characters) + "</text>\n";
+                Color(text.colorref) + "\"" + clip + " xml:space=\"preserve\">" + Escaped(d.characters) + "</text>\n";
     }
 
     std::vector<uint8_t> Finish() {
@@ -122,25 +124,15 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> EncodeSurfaceSvg(const Surface& surface) {
-    const auto* image = dynamic_cast<const QtImageSurface*>(&surface);
-    if (image == nullptr) return {};
-    const DrawSnapshot snapshot = image->snapshot();
+std::vector<uint8_t> EncodeSurfaceSvg(const QtWindowSurface& surface) {
+    const DrawSnapshot snapshot = surface.snapshot();
     SvgWriter svg(snapshot.width, snapshot.height);
     const std::size_t count = snapshot.draws ? std::min(snapshot.count, snapshot.draws->size()) : 0;
     for (std::size_t n = 0; n < count; n++) {
         const RecordedDraw& draw = (*snapshot.draws)[n];
-        switch (draw.kind) {
-        case RecordedDraw::Kind::Fill:
-            svg.Fill(draw.rect, draw.colorref);
-            break;
-        case RecordedDraw::Kind::Line:
-            svg.Line(draw);
-            break;
-        case RecordedDraw::Kind::Text:
-            svg.Text(draw);
-            break;
-        }
+        if (const auto* fill = std::get_if<RecordedFill>(&draw.operation)) svg.Fill(fill->rect, fill->colorref);
+        else if (const auto* line = std::get_if<RecordedLine>(&draw.operation)) svg.Line(*line);
+        else if (const auto* text = std::get_if<RecordedText>(&draw.operation)) svg.Text(draw, *text);
     }
     return svg.Finish();
 }

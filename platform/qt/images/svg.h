@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/surface.h"
+#include "platform/qt/drawing/window_surface.h"
 
 namespace platform::qt {
 
-// The SVG of a Qt window surface: what was drawn on it, fills, lines and texts (in their faces and
-// colours, clipped as drawn), at the surface's size in device-independent pixels. Empty for a
-// surface of another back end.
-std::vector<uint8_t> EncodeSurfaceSvg(const Surface& surface);
+// The SVG of a window surface: what was drawn on it, fills, lines and texts (in their faces and
+// colours, clipped as drawn), at the surface's size in device-independent pixels.
+std::vector<uint8_t> EncodeSurfaceSvg(const QtWindowSurface& surface);
 
 }  // namespace platform::qt

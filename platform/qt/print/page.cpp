@@ -23,34 +23,18 @@ FontMetrics QtPrintPage::fontMetrics(const FontRequest& font) { return fonts_.me
 
 int QtPrintPage::textWidth(const FontRequest& font, std::string_view text) { return fonts_.textWidth(font, text); }
 
-void QtPrintPage::fillRect(DeviceRect rect, uint32_t colorref) { drawing_.emplace_back(Fill{rect, colorref}); }
-
-void QtPrintPage::drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) {
-    drawing_.emplace_back(Line{from, to, penWidth, colorref});
-}
-
-void QtPrintPage::drawText(const TextRun& run) {
-    Text text{run.origin,
-              run.reference,
-              run.align,
-              std::string(run.text),
-              run.font != nullptr ? *run.font : FontRequest{},
-              run.colorref,
-              run.clip != nullptr ? std::optional<DeviceRect>(*run.clip) : std::nullopt};
-    drawing_.emplace_back(std::move(text));
-}
-
 bool QtPrintPage::handOver(const std::function<bool()>& keepGoing) {
     auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
     bool going = true;
-    for (size_t done = 0; going && done < drawing_.size(); done += kOperationsPerCheck) {
+    DrawingRecord& drawing = record();
+    for (size_t done = 0; going && done < drawing.operations.size(); done += kOperationsPerCheck) {
         going = goOn();
     }
     going = going && goOn();
     if (going) {
-        pages_.push_back(std::move(drawing_));
+        pages_.push_back(std::move(drawing));
     }
-    drawing_.clear();
+    drawing.operations.clear();
     return going;
 }
 
@@ -59,31 +43,24 @@ void QtPrintPage::paintPages(QPainter& painter, const std::function<bool()>& sta
         if (page > 0 && !startNextPage()) {
             return;
         }
-        for (const Operation& operation : pages_[page]) {
+        for (const RecordedOperation& operation : pages_[page].operations) {
             paint(painter, operation);
         }
     }
 }
 
 void QtPrintPage::clear() {
-    drawing_.clear();
+    record().operations.clear();
     pages_.clear();
 }
 
-void QtPrintPage::paint(QPainter& painter, const Operation& operation) {
-    if (const auto* fill = std::get_if<Fill>(&operation)) {
+void QtPrintPage::paint(QPainter& painter, const RecordedOperation& operation) {
+    if (const auto* fill = std::get_if<RecordedFill>(&operation)) {
         PaintFill(painter, fill->rect, fill->colorref);
-    } else if (const auto* line = std::get_if<Line>(&operation)) {
+    } else if (const auto* line = std::get_if<RecordedLine>(&operation)) {
         PaintLine(painter, line->from, line->to, line->penWidth, line->colorref);
-    } else if (const auto* text = std::get_if<Text>(&operation)) {
-        const TextRun run{text->origin,
-                          text->reference,
-                          text->align,
-                          text->text,
-                          &text->font,
-                          text->colorref,
-                          text->clip ? &*text->clip : nullptr};
-        PaintText(painter, fonts_.font(text->font), run);
+    } else if (const auto* text = std::get_if<RecordedText>(&operation)) {
+        PaintText(painter, fonts_.font(text->font), text->run());
     }
 }
 

@@ -4,12 +4,9 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string>
-#include <variant>
 #include <vector>
 
-#include "platform/gdi/surface.h"
+#include "platform/gdi/drawing_record.h"
 #include "platform/qt/drawing/fonts.h"
 
 class QPaintDevice;
@@ -17,7 +14,7 @@ class QPainter;
 
 namespace platform::qt {
 
-class QtPrintPage final : public Surface {
+class QtPrintPage final : public RecordingSurface {
 public:
     // The page is the device's paintable area, in its pixels, at its resolution.
     explicit QtPrintPage(const QPaintDevice& device);
@@ -30,10 +27,6 @@ public:
     FontMetrics fontMetrics(const FontRequest& font) override;
     int textWidth(const FontRequest& font, std::string_view text) override;
 
-    void fillRect(DeviceRect rect, uint32_t colorref) override;
-    void drawLine(DevicePoint from, DevicePoint to, int penWidth, uint32_t colorref) override;
-    void drawText(const TextRun& run) override;
-
     // Adds the page drawn so far to the job, asking keepGoing every few operations and once
     // more at the end. False, and the page dropped, as soon as keepGoing answers false.
     bool handOver(const std::function<bool()>& keepGoing);
@@ -43,37 +36,14 @@ public:
     void clear();
 
 private:
-    struct Fill {
-        DeviceRect rect;
-        uint32_t colorref;
-    };
-    struct Line {
-        DevicePoint from;
-        DevicePoint to;
-        int penWidth;
-        uint32_t colorref;
-    };
-    struct Text {
-        DevicePoint origin;
-        DevicePoint reference;
-        unsigned align;
-        std::string text;
-        FontRequest font;
-        uint32_t colorref;
-        std::optional<DeviceRect> clip;
-    };
-    using Operation = std::variant<Fill, Line, Text>;
-    using Drawing = std::vector<Operation>;
-
-    void paint(QPainter& painter, const Operation& operation);
+    void paint(QPainter& painter, const RecordedOperation& operation);
 
     int width_;
     int height_;
     int dpiX_;
     int dpiY_;
     QtFontCache fonts_;
-    Drawing drawing_;
-    std::vector<Drawing> pages_;
+    std::vector<DrawingRecord> pages_;
 };
 
 }  // namespace platform::qt

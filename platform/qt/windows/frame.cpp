@@ -14,6 +14,7 @@
 #include "platform/qt/images/svg_icon.h"
 #include "platform/qt/text/encoding.h"
 #include "platform/qt/windows/activation.h"
+#include "platform/qt/windows/key_handover.h"
 #include "platform/user/user.h"
 #include "platform/user/window_input.h"
 
@@ -167,11 +168,10 @@ bool QtWindowFrame::nativeEvent(const QByteArray& eventType, void* message, qint
         // keys after it will.
         const uint8_t type = event->response_type & 0x7F;
         if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && !isEnabled()) {
-            if (QtWindowFrame* dialog = shownDialog()) {
-                reinterpret_cast<xcb_key_press_event_t*>(event)->event = static_cast<xcb_window_t>(dialog->winId());
-                dialog->activateWindow();
-                return false;
-            }
+            QtWindowFrame* dialog = shownDialog();
+            if (dialog != nullptr && dialog->windowHandle() != nullptr &&
+                HandKeyOver(*reinterpret_cast<const xcb_key_press_event_t*>(event), *dialog->windowHandle()))
+                return true;
         }
         // Some window managers pass a click on a disabled frame on without activating it.
         if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS)

@@ -64,6 +64,7 @@ ClientSize QtWindowBackend::createFrame(HWND hwnd, const FrameSpec& frameSpec) {
 }
 
 void QtWindowBackend::destroyFrame(HWND hwnd) {
+    surfaces_.erase(hwnd);
     const auto found = frames_.find(hwnd);
     if (found == frames_.end()) return;
     const HWND owner = found->second->owner();
@@ -91,10 +92,18 @@ void QtWindowBackend::menuChanged(HWND hwnd) {
     if (QtWindowFrame* target = frame(hwnd)) target->syncMenus();
 }
 
+std::shared_ptr<Surface> QtWindowBackend::createClientSurface(HWND hwnd, int width, int height) {
+    auto surface = std::make_shared<QtWindowSurface>(width, height, screen().devicePixelRatio);
+    surfaces_[hwnd] = surface;
+    return surface;
+}
+
 void QtWindowBackend::presentSurface(HWND hwnd, Surface& surface) {
     QtWindowFrame* target = frame(hwnd);
-    const auto* drawn = dynamic_cast<const QtImageSurface*>(&surface);
-    if (target != nullptr && drawn != nullptr) target->client().showDrawing(drawn->snapshot());
+    const auto made = surfaces_.find(hwnd);
+    if (target == nullptr || made == surfaces_.end()) return;
+    const std::shared_ptr<QtWindowSurface> drawn = made->second.lock();
+    if (drawn != nullptr && drawn.get() == &surface) target->client().showDrawing(drawn->snapshot());
 }
 
 void QtWindowBackend::showCursor(CursorShape shape) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/qt/app/event_queue.h"
+#include "platform/qt/drawing/window_surface.h"
 #include "platform/qt/windows/frame.h"
 #include "platform/user/window_backend.h"
 
@@ -27,6 +28,7 @@ public:
     void setFrameTitle(HWND hwnd, std::string_view title) override;
     void setFrameEnabled(HWND hwnd, bool enabled) override;
     void menuChanged(HWND hwnd) override;
+    std::shared_ptr<Surface> createClientSurface(HWND hwnd, int width, int height) override;
     void presentSurface(HWND hwnd, Surface& surface) override;
     void showCursor(CursorShape shape) override;
     // Waiting blocks in Qt's event processing until some event arrives.
@@ -37,6 +39,7 @@ public:
 private:
     QtEventQueue events_;  // before the frames, which refer to it
     std::map<HWND, std::unique_ptr<QtWindowFrame>> frames_;
+    std::map<HWND, std::weak_ptr<QtWindowSurface>> surfaces_;  // the client surface made last for each window
 };
 
 // The installed Qt back end's client widget of a window (the parent of a dialog's controls and of

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "platform/gdi/drawing_record.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/drawing_log.h"
 #include "surface_dc_fixture.h"
 
 namespace {
 
 using namespace platform::headless;
+using platform::Lines;
+using platform::RecordedFill;
+using platform::RecordedText;
+
 using platform::DevicePoint;
 using platform::DeviceRect;
 using platform::FontRequest;
@@ -16,9 +20,9 @@ using DcStateTest = SurfaceDcTest;
 
 TEST_F(DcStateTest, AFreshDcDrawsBlackSystemTextOnAnOpaqueWhiteCellFromTheTopLeft) {
     ASSERT_TRUE(TextOut(hdc, 10, 20, "Kent", 4));
-    ASSERT_EQ(log().calls.size(), 2u);
-    const auto* cell = std::get_if<LoggedFill>(&log().calls[0]);
-    const auto* text = std::get_if<LoggedText>(&log().calls[1]);
+    ASSERT_EQ(log().operations.size(), 2u);
+    const auto* cell = std::get_if<RecordedFill>(&log().operations[0]);
+    const auto* text = std::get_if<RecordedText>(&log().operations[1]);
     ASSERT_TRUE(cell && text);
     EXPECT_EQ(cell->rect, (DeviceRect{10, 20, 42, 36}));  // 4 glyphs of 8, height 16
     EXPECT_EQ(cell->colorref, RGB(255, 255, 255));

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace platform::headless;
+using platform::FindText;
 
 // What the abort procedure saw, and how many times it lets the job go on.
 struct AbortProbe {

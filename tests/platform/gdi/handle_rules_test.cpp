@@ -52,7 +52,7 @@ TEST_F(HandleRulesTest, StockObjectsCannotBeDeleted) {
 TEST_F(HandleRulesTest, StaleAndWrongHandlesDoNothingAndReturnZero) {
     const HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     ASSERT_TRUE(DeleteObject(pen));
-    const size_t before = log().calls.size();
+    const size_t before = log().operations.size();
 
     EXPECT_EQ(SelectObject(hdc, pen), 0);  // stale object
     EXPECT_EQ(SelectObject(hdc, hdc), 0);  // a DC is not an object to select
@@ -77,8 +77,8 @@ TEST_F(HandleRulesTest, StaleAndWrongHandlesDoNothingAndReturnZero) {
     EXPECT_EQ(GetDeviceCaps(gone, HORZRES), 0);
     TEXTMETRIC tm{};
     EXPECT_FALSE(GetTextMetrics(gone, &tm));
-    EXPECT_TRUE(other.log().calls.empty());
-    EXPECT_EQ(log().calls.size(), before);
+    EXPECT_TRUE(other.record().operations.empty());
+    EXPECT_EQ(log().operations.size(), before);
 }
 
 TEST_F(HandleRulesTest, DeleteDcRevertsItsSelectionsWithoutFreeingTheObjects) {
@@ -117,7 +117,7 @@ TEST(GdiCountsTest, APaintLikeSequenceLeavesTheTablesAsTheyWere) {
         EXPECT_TRUE(DeleteDC(hdc));
     }
     EXPECT_EQ(CurrentGdiCounts(), before);
-    EXPECT_EQ(platform::headless::Lines(surface.log()).size(), 1u);
+    EXPECT_EQ(platform::Lines(surface.record()).size(), 1u);
 }
 
 TEST(GdiCountsTest, AFreedHandleIsNotGivenOutAgainAtOnce) {

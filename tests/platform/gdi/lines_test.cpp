@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "platform/gdi/drawing_record.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/drawing_log.h"
 #include "surface_dc_fixture.h"
 
 namespace {
 
 using namespace platform::headless;
+using platform::Lines;
+
 using platform::DevicePoint;
 
 using LinesTest = SurfaceDcTest;

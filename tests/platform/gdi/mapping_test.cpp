@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "platform/gdi/drawing_record.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/drawing_log.h"
 #include "printer_dc_fixture.h"
 
 namespace {
 
 using namespace platform::headless;
+using platform::FindText;
+using platform::Lines;
+using platform::Texts;
+
 using platform::DevicePoint;
 using platform::DeviceRect;
 
@@ -56,7 +60,7 @@ TEST_F(MappingTest, HalvesRoundAwayFromZeroAndTheViewportOriginIsInPixels) {
     } cases[] = {
         {1, -1, {101, 201}}, {-1, 1, {99, 199}}, {3, -3, {102, 202}}, {0, 0, {100, 200}}, {254, 254, {227, 73}}};
     for (const auto& c : cases) {
-        page().calls.clear();
+        page().operations.clear();
         MoveTo(hdc, c.x, c.y);
         LineTo(hdc, c.x, c.y);
         ASSERT_EQ(Lines(page()).size(), 1u);
@@ -77,7 +81,7 @@ TEST_F(MappingTest, IsotropicMapsTheWindowExtentOntoTheViewportAlikeOnBothAxes) 
     // 2000 x 1000 units onto 1000 x -1000 pixels: the x axis sets the scale, half a pixel a unit.
     SetWindowExt(hdc, 2000, 1000);
     SetViewportExt(hdc, 1000, -1000);
-    page().calls.clear();
+    page().operations.clear();
     MoveTo(hdc, 2000, -1000);
     LineTo(hdc, 2000, -1000);
     ASSERT_EQ(Lines(page()).size(), 1u);

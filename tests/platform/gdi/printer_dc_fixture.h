@@ -22,7 +22,7 @@ protected:
         hdc = CreateDC("PSCRIPT", "Office Printer", "LPT1:", nullptr);
         return hdc;
     }
-    platform::headless::DrawingLog& page() { return backend->lastPrintJob()->page; }
+    platform::DrawingRecord& page() { return backend->lastPrintJob()->page; }
 
     std::shared_ptr<platform::headless::HeadlessDrawingBackend> backend;
     HDC hdc = 0;

@@ -16,7 +16,7 @@ protected:
     }
     void TearDown() override { DeleteDC(hdc); }
 
-    platform::headless::DrawingLog& log() { return surface.log(); }
+    platform::DrawingRecord& log() { return surface.record(); }
 
     platform::headless::HeadlessSurface surface;
     HDC hdc = 0;

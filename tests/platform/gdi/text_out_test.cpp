@@ -3,13 +3,19 @@
 
 #include <cstring>
 
+#include "platform/gdi/drawing_record.h"
 #include "platform/gdi/gdi.h"
-#include "platform/headless/drawing_log.h"
 #include "surface_dc_fixture.h"
 
 namespace {
 
 using namespace platform::headless;
+using platform::Fills;
+using platform::FindText;
+using platform::RecordedFill;
+using platform::RecordedText;
+using platform::Texts;
+
 using platform::DevicePoint;
 using platform::DeviceRect;
 
@@ -28,10 +34,10 @@ TEST_F(TextOutTest, AlignmentTurnsTheReferencePointIntoTheBaselineLeftOrigin) {
     };
     SetBkMode(hdc, TRANSPARENT);
     for (const AlignCase& c : cases) {
-        log().calls.clear();
+        log().operations.clear();
         SetTextAlign(hdc, c.align);
         ASSERT_TRUE(TextOut(hdc, 100, 200, "Smith", 5));
-        ASSERT_EQ(log().calls.size(), 1u) << c.align;  // transparent: glyphs only
+        ASSERT_EQ(log().operations.size(), 1u) << c.align;  // transparent: glyphs only
         const auto text = FindText(log(), "Smith");
         ASSERT_TRUE(text) << c.align;
         EXPECT_EQ(text->origin, c.origin) << c.align;
@@ -45,12 +51,12 @@ TEST_F(TextOutTest, AnOpaqueBackgroundFillsTheCellAtItsAlignedPosition) {
     SetBkColor(hdc, RGB(1, 2, 3));
     SetTextColor(hdc, RGB(0, 0, 255));
     TextOut(hdc, 100, 200, "Smith", 5);
-    ASSERT_EQ(log().calls.size(), 2u);
+    ASSERT_EQ(log().operations.size(), 2u);
     const auto fills = Fills(log());
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].rect, (DeviceRect{60, 187, 100, 203}));
     EXPECT_EQ(fills[0].colorref, RGB(1, 2, 3));
-    EXPECT_TRUE(std::holds_alternative<LoggedText>(log().calls[1]));  // the cell goes first
+    EXPECT_TRUE(std::holds_alternative<RecordedText>(log().operations[1]));  // the cell goes first
     EXPECT_EQ(Texts(log())[0].colorref, RGB(0, 0, 255));
 }
 
@@ -60,8 +66,8 @@ TEST_F(TextOutTest, EtoOpaqueAndClippedFillsTheBoxThenDrawsClippedWithoutACell) 
     SetTextAlign(hdc, TA_BOTTOM);
     SetBkColor(hdc, RGB(255, 255, 255));
     ASSERT_TRUE(ExtTextOut(hdc, 3, 399, ETO_OPAQUE | ETO_CLIPPED, &box, banner, strlen(banner), nullptr));
-    ASSERT_EQ(log().calls.size(), 2u);
-    const auto* fill = std::get_if<LoggedFill>(&log().calls[0]);
+    ASSERT_EQ(log().operations.size(), 2u);
+    const auto* fill = std::get_if<RecordedFill>(&log().operations[0]);
     ASSERT_TRUE(fill);
     EXPECT_EQ(fill->rect, (DeviceRect{0, 383, 640, 400}));
     EXPECT_EQ(fill->colorref, RGB(255, 255, 255));
@@ -85,7 +91,7 @@ TEST_F(TextOutTest, EtoOpaqueAloneFillsButDoesNotClip) {
 TEST_F(TextOutTest, EtoOpaqueWithNoTextStillFillsTheBox) {
     const RECT box{0, 383, 640, 400};
     ASSERT_TRUE(ExtTextOut(hdc, 3, 399, ETO_OPAQUE | ETO_CLIPPED, &box, "", 0, nullptr));
-    ASSERT_EQ(log().calls.size(), 1u);
+    ASSERT_EQ(log().operations.size(), 1u);
     EXPECT_EQ(Fills(log())[0].rect, (DeviceRect{0, 383, 640, 400}));
 }
 
@@ -106,14 +112,14 @@ TEST_F(TextOutTest, EtoClippedInTransparentModeDrawsGlyphsOnly) {
     SetTextAlign(hdc, TA_BASELINE);
     ExtTextOut(hdc, 7, 191, ETO_CLIPPED, &clip, "", 0, nullptr);  // empty detail lines draw nothing
     ExtTextOut(hdc, 7, 191, ETO_CLIPPED, &clip, "John", 4, nullptr);
-    ASSERT_EQ(log().calls.size(), 1u);
+    ASSERT_EQ(log().operations.size(), 1u);
     EXPECT_EQ(Texts(log())[0].origin, (DevicePoint{7, 191}));
 }
 
 TEST_F(TextOutTest, OptionsWithoutARectangleNeitherFillNorClip) {
     SetBkMode(hdc, TRANSPARENT);
     ExtTextOut(hdc, 0, 20, ETO_OPAQUE | ETO_CLIPPED, nullptr, "Kent", 4, nullptr);
-    ASSERT_EQ(log().calls.size(), 1u);
+    ASSERT_EQ(log().operations.size(), 1u);
     EXPECT_FALSE(Texts(log())[0].clip);
 }
 
@@ -121,7 +127,7 @@ TEST_F(TextOutTest, BadTextArgumentsDrawNothing) {
     EXPECT_FALSE(TextOut(hdc, 0, 0, "Kent", -1));
     EXPECT_FALSE(TextOut(hdc, 0, 0, nullptr, 4));
     EXPECT_TRUE(TextOut(hdc, 0, 0, nullptr, 0));
-    EXPECT_TRUE(log().calls.empty());
+    EXPECT_TRUE(log().operations.empty());
 }
 
 }  // namespace

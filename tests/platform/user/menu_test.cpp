@@ -131,6 +131,8 @@ struct MnemonicCase {
     char mnemonic;
 };
 
+void PrintTo(const MnemonicCase& c, std::ostream* os) { *os << c.text; }
+
 class MenuTextTest : public ::testing::TestWithParam<MnemonicCase> {};
 
 TEST_P(MenuTextTest, AmpersandMarksTheMnemonic) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Invalid areas, BeginPaint's erasing, window DCs and what a resize does.
 #include "platform/gdi/counts.h"
-#include "platform/headless/drawing_log.h"
+#include "platform/gdi/drawing_record.h"
 #include "platform/user/window_system.h"
 #include "tests/platform/user/window_fixture.h"
 
 namespace {
 
-using platform::headless::Fills;
+using platform::Fills;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
@@ -162,10 +162,10 @@ TEST_F(PaintTest, ADcOutDuringAResizeKeepsDrawingOnTheOldSurface) {
     windows().resize(hwnd, 300, 200);
     MSG msg;
     PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE);
-    const size_t before = oldLog->calls.size();
+    const size_t before = oldLog->operations.size();
     MoveTo(hdc, 0, 0);
     LineTo(hdc, 10, 0);
-    EXPECT_EQ(oldLog->calls.size(), before + 1);
+    EXPECT_EQ(oldLog->operations.size(), before + 1);
     const int presents = windows().frame(hwnd)->presents;
     EXPECT_EQ(ReleaseDC(hwnd, hdc), 1);
     EXPECT_EQ(windows().frame(hwnd)->presents, presents);  // the old surface is not shown any more

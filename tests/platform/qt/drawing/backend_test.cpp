@@ -10,7 +10,7 @@ class BackendTest : public QtTest {};
 TEST_F(BackendTest, ImageSurfacesAreQtImagesAtTheirPixelRatio) {
     auto backend = MakeQtDrawingBackend();
     auto surface = backend->createImageSurface(64, 32, 2.0);
-    auto* image = dynamic_cast<platform::qt::QtImageSurface*>(surface.get());
+    auto* image = dynamic_cast<platform::qt::QtWindowSurface*>(surface.get());
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->image().width(), 128);
     EXPECT_EQ(image->image().height(), 64);

@@ -71,7 +71,7 @@ void Text(Surface& surface, DevicePoint at, unsigned align, const std::string& t
     surface.drawText(TextRun{at, at, align, text, &kSystemFont, color, clip});
 }
 
-// The chart's worked example, 640 x 400, slots 1 to 3 in full and the status line with the banner.
+// A chart of four generations at 640 x 400, slots 1 to 3 in full and the status line with the banner.
 void PaintChart(Surface& s, const std::string& rootName) {
     s.fillRect({0, 0, 640, 400}, kWhite);  // the class brush erases first
     struct Slot {
@@ -120,7 +120,7 @@ class ImageSurfaceSequenceTest : public QtTest, public ::testing::WithParamInter
 
 TEST_P(ImageSurfaceSequenceTest, EveryReadShowsThePixelsOfOnePainterPerCall) {
     const double ratio = GetParam();
-    QtImageSurface surface(640, 400, ratio);
+    QtWindowSurface surface(640, 400, ratio);
     OnePainterPerCall reference(640, 400, ratio);
     struct Step {
         std::function<void(Surface&)> draw;

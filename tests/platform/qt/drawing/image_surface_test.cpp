@@ -13,7 +13,7 @@ using platform::DevicePoint;
 using platform::DeviceRect;
 using platform::FontRequest;
 using platform::TextRun;
-using platform::qt::QtImageSurface;
+using platform::qt::QtWindowSurface;
 
 namespace {
 constexpr uint32_t kBlack = 0x00000000;
@@ -66,14 +66,14 @@ TEST_F(ImageSurfaceTest, LinesColourEveryPointUpToButNotIncludingTheEnd) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QtImageSurface surface(200, 200, 1.0);
+        QtWindowSurface surface(200, 200, 1.0);
         surface.drawLine(c.from, c.to, c.penWidth, kBlack);
         EXPECT_EQ(NonWhitePixels(surface.image()), c.expected);
     }
 }
 
 TEST_F(ImageSurfaceTest, FillCoversExactlyTheHalfOpenRectangleInItsColour) {
-    QtImageSurface surface(20, 20, 1.0);
+    QtWindowSurface surface(20, 20, 1.0);
     surface.fillRect(DeviceRect{3, 2, 7, 5}, 0x00FF0000);  // 0x00BBGGRR: blue
     EXPECT_EQ(NonWhitePixels(surface.image()), Span(3, 7, 2, 5));
     EXPECT_EQ(surface.image().pixel(3, 2), qRgb(0, 0, 255));
@@ -84,7 +84,7 @@ TEST_F(ImageSurfaceTest, FillCoversExactlyTheHalfOpenRectangleInItsColour) {
 }
 
 TEST_F(ImageSurfaceTest, PixelRatioTwoDrawsTheSameLineAtTwiceTheCoordinates) {
-    QtImageSurface surface(200, 200, 2.0);
+    QtWindowSurface surface(200, 200, 2.0);
     EXPECT_EQ(surface.width(), 200);
     EXPECT_EQ(surface.height(), 200);
     EXPECT_EQ(surface.image().width(), 400);
@@ -94,7 +94,7 @@ TEST_F(ImageSurfaceTest, PixelRatioTwoDrawsTheSameLineAtTwiceTheCoordinates) {
 }
 
 TEST_F(ImageSurfaceTest, TextStandsOnItsBaseline) {
-    QtImageSurface surface(200, 100, 1.0);
+    QtWindowSurface surface(200, 100, 1.0);
     const FontRequest systemFont;
     const platform::FontMetrics metrics = surface.fontMetrics(systemFont);
     const int baseline = 50;
@@ -124,7 +124,7 @@ TEST_F(ImageSurfaceTest, TextStandsOnItsBaseline) {
 }
 
 TEST_F(ImageSurfaceTest, ClippedTextLeavesNothingOutsideTheRectangle) {
-    QtImageSurface surface(200, 100, 1.0);
+    QtWindowSurface surface(200, 100, 1.0);
     const FontRequest systemFont;
     const DeviceRect clip{14, 40, 40, 48};
     surface.drawText(TextRun{{10, 50}, {10, 50}, 24, "Quellenbrockart", &systemFont, kBlack, &clip});
@@ -145,12 +145,12 @@ TEST_F(ImageSurfaceTest, ClippedTextIsTheUnclippedTextInsideTheClip) {
     const DeviceRect clips[] = {{14, 40, 40, 48}, {10, 36, 110, 56}, {9, 35, 111, 57},
                                 {8, 34, 112, 58}, {7, 33, 113, 59},  {0, 0, 200, 100}};
     for (const double ratio : {1.0, 2.0}) {
-        QtImageSurface unclipped(200, 100, ratio);
+        QtWindowSurface unclipped(200, 100, ratio);
         unclipped.drawText(TextRun{{10, 50}, {10, 50}, 24, "Quellenbrockart", &systemFont, kBlack, nullptr});
         const QImage& whole = unclipped.image();
         for (const DeviceRect& clip : clips) {
             SCOPED_TRACE(std::to_string(ratio) + " " + std::to_string(clip.left) + "," + std::to_string(clip.top));
-            QtImageSurface surface(200, 100, ratio);
+            QtWindowSurface surface(200, 100, ratio);
             surface.drawText(TextRun{{10, 50}, {10, 50}, 24, "Quellenbrockart", &systemFont, kBlack, &clip});
             const QImage& image = surface.image();
             int differing = 0;
@@ -168,7 +168,7 @@ TEST_F(ImageSurfaceTest, ClippedTextIsTheUnclippedTextInsideTheClip) {
 }
 
 TEST_F(ImageSurfaceTest, TextTakesTheColourAsked) {
-    QtImageSurface surface(100, 40, 1.0);
+    QtWindowSurface surface(100, 40, 1.0);
     const FontRequest systemFont;
     surface.drawText(TextRun{{2, 20}, {2, 20}, 24, "IIII", &systemFont, 0x000000FF, nullptr});  // red
     bool red = false;
@@ -181,7 +181,7 @@ TEST_F(ImageSurfaceTest, TextTakesTheColourAsked) {
 }
 
 TEST_F(ImageSurfaceTest, AnImpossibleSizeGivesAnImageThatIgnoresDrawing) {
-    QtImageSurface surface(0, -5, 1.0);
+    QtWindowSurface surface(0, -5, 1.0);
     EXPECT_TRUE(surface.image().isNull());
     EXPECT_EQ(surface.width(), 0);
     surface.fillRect(DeviceRect{0, 0, 10, 10}, kBlack);
@@ -190,7 +190,7 @@ TEST_F(ImageSurfaceTest, AnImpossibleSizeGivesAnImageThatIgnoresDrawing) {
     surface.drawText(TextRun{{0, 10}, {0, 10}, 24, "x", &systemFont, kBlack, nullptr});
     EXPECT_GT(surface.textWidth(systemFont, "x"), 0);
 
-    QtImageSurface badRatio(10, 10, 0.0);
+    QtWindowSurface badRatio(10, 10, 0.0);
     EXPECT_EQ(badRatio.image().width(), 10);
 }
 }  // namespace
@@ -198,7 +198,7 @@ TEST_F(ImageSurfaceTest, AnImpossibleSizeGivesAnImageThatIgnoresDrawing) {
 // A window paints only its changed tiles; a text the tiles hold whole is drawn clipped to its own
 // rectangle instead of to the tiles, with the same pixels, as is one the tiles cut through.
 TEST_F(ImageSurfaceTest, TextsInATiledAreaDrawTheSamePixelsClippedToTheirOwnRectangle) {
-    QtImageSurface surface(400, 200, 1.0);
+    QtWindowSurface surface(400, 200, 1.0);
     const FontRequest systemFont;
     const DeviceRect column{20, 0, 150, 200};
     for (int line = 0; line < 8; ++line) {

@@ -16,17 +16,16 @@ constexpr int kHeight = 300;
 
 RecordedDraw Fill(DeviceRect rect, uint32_t colorref) {
     RecordedDraw fill;
-    fill.kind = RecordedDraw::Kind::Fill;
-    fill.colorref = colorref;
-    fill.rect = rect;
+    fill.operation = RecordedFill{rect, colorref};
     fill.bounds = QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
     return fill;
 }
 
 RecordedDraw Text(DevicePoint origin, QRect bounds, std::shared_ptr<const QtMeasuredTexts::Shaped> shaped) {
     RecordedDraw text;
-    text.kind = RecordedDraw::Kind::Text;
-    text.from = origin;
+    RecordedText drawn;
+    drawn.origin = origin;
+    text.operation = drawn;
     text.bounds = bounds;
     text.shaped = std::move(shaped);
     return text;
@@ -85,7 +84,8 @@ TEST(ChangedAreaTest, AnotherBackgroundOrSizePaintsEverything) {
     const RecordedDraw line = Fill({200, 100, 390, 101}, 0);
     const DrawSnapshot white = Snapshot({line});
     DrawSnapshot grey = Snapshot({line});
-    std::const_pointer_cast<RecordedDraws>(grey.draws)->front().colorref = 0x00808080;
+    std::const_pointer_cast<RecordedDraws>(grey.draws)->front().operation =
+        RecordedFill{{0, 0, kWidth, kHeight}, 0x00808080};
     DrawSnapshot wider = Snapshot({line});
     wider.width = kWidth + 1;
     EXPECT_TRUE(Covers(ChangedArea(white, grey), QRect(0, 0, kWidth, kHeight)));

@@ -10,7 +10,7 @@
 using platform::DevicePoint;
 using platform::FontRequest;
 using platform::TextRun;
-using platform::qt::QtImageSurface;
+using platform::qt::QtWindowSurface;
 
 namespace {
 constexpr uint32_t kBlack = 0x00000000;
@@ -42,10 +42,10 @@ TEST_F(ScaledLinesTest, EveryLineOfAPenIsEquallyThickWhereverItLies) {
             std::set<int> vertical;
             // Every position of one period of the ratio and more: odd and even, before and after .5.
             for (int at = 10; at < 22; ++at) {
-                QtImageSurface across(80, 40, scale.ratio);
+                QtWindowSurface across(80, 40, scale.ratio);
                 across.drawLine(DevicePoint{10, at}, DevicePoint{70, at}, pen, kBlack);
                 horizontal.insert(Thickness(across.image(), Device(40, scale.ratio), true));
-                QtImageSurface down(40, 80, scale.ratio);
+                QtWindowSurface down(40, 80, scale.ratio);
                 down.drawLine(DevicePoint{at, 10}, DevicePoint{at, 70}, pen, kBlack);
                 vertical.insert(Thickness(down.image(), Device(40, scale.ratio), false));
             }
@@ -59,7 +59,7 @@ TEST_F(ScaledLinesTest, AConnectorMeetsTheLineItEndsAtWithoutAGap) {
     for (const ScaleCase& scale : kScales) {
         for (int at = 10; at < 14; ++at) {
             // The chart's joint: a line rightwards to x = at + 20, a connector down from its end.
-            QtImageSurface surface(60, 60, scale.ratio);
+            QtWindowSurface surface(60, 60, scale.ratio);
             surface.drawLine(DevicePoint{5, at}, DevicePoint{at + 20, at}, 1, kBlack);
             surface.drawLine(DevicePoint{at + 20, at}, DevicePoint{at + 20, at + 30}, 1, kBlack);
             const QImage& image = surface.image();
@@ -81,7 +81,7 @@ TEST_F(ScaledLinesTest, AConnectorMeetsTheLineItEndsAtWithoutAGap) {
 // Device rows between the bottom of a name's ink and the top of its line, the name set as the chart
 // sets it: its baseline one pixel above the line.
 int GapBelowText(double ratio, int at) {
-    QtImageSurface surface(100, 50, ratio);
+    QtWindowSurface surface(100, 50, ratio);
     const FontRequest systemFont;
     surface.drawText(TextRun{{5, at - 1}, {5, at - 1}, 24, "HH", &systemFont, kBlack, nullptr});
     surface.drawLine(DevicePoint{40, at}, DevicePoint{90, at}, 1, kBlack);

@@ -25,7 +25,7 @@ TEST_F(SurfacePng, DecodesToTheSurfacesPixels) {
     } shapes[] = {{1, 1, 1.0, false},     {3, 2, 1.0, false},     {853, 682, 1.0, false}, {40, 1100, 1.0, false},
                   {1920, 65, 1.0, false}, {301, 207, 1.5, false}, {17, 17, 1.0, true},    {640, 480, 1.0, true}};
     for (const auto& shape : shapes) {
-        platform::qt::QtImageSurface surface(shape.width, shape.height, shape.ratio);
+        platform::qt::QtWindowSurface surface(shape.width, shape.height, shape.ratio);
         // Colours that change along both axes, so that a row or a strip out of place shows.
         for (int y = 0; y < shape.height; y += 7)
             surface.fillRect({0, y, shape.width, y + 3}, static_cast<uint32_t>(0x00102030 + y * 0x010305));
@@ -52,7 +52,7 @@ TEST_F(SurfacePng, DecodesToTheSurfacesPixels) {
 }
 
 TEST_F(SurfacePng, NothingForAnImageThatCannotBe) {
-    platform::qt::QtImageSurface empty(0, 10, 1.0);
+    platform::qt::QtWindowSurface empty(0, 10, 1.0);
     EXPECT_TRUE(platform::qt::EncodeSurfacePng(empty).empty());
 }
 
