@@ -3,9 +3,9 @@
 // after the name and up to four detail lines below, joined to the child by a connector at the
 // column's left edge; the status line with the banner at the bottom.
 //
-// The layout keeps the arithmetic of the original chart exactly: the float variables hold single
-// precision, every expression is evaluated in double from them as stored, and conversions to whole
-// pixels truncate toward zero.
+// The layout's arithmetic is fixed, so that every chart lands on the same pixels on every machine:
+// the float variables hold single precision, every expression is evaluated in double from them as
+// stored, and conversions to whole pixels truncate toward zero.
 #include "chart/chart_paint.h"
 
 #include <cmath>

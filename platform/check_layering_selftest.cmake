@@ -17,31 +17,27 @@ file(WRITE ${ROOT}/dialogs/open.cpp "#include \"text/vars.h\"\n#include \"platfo
 file(WRITE ${ROOT}/shell/commands.cpp
      "#include \"chart/help.h\"\n#include \"print/page.h\"\n#include \"dialogs/procs.h\"\n#include \"state/view.h\"\n")
 file(WRITE ${ROOT}/shell/main.cpp "#include \"platform/qt/install.h\"\n#include \"platform/kernel/standard_descriptors.h\"\n")
-if(CASE STREQUAL "qt_in_program")
-  file(WRITE ${ROOT}/chart/paint.cpp "#include <QPainter>\n")
-elseif(CASE STREQUAL "lowercase_qt")
-  file(WRITE ${ROOT}/text/fit.cpp "#include <qstring.h>\n")
-elseif(CASE STREQUAL "gdi_includes_user")
-  file(WRITE ${ROOT}/platform/gdi/lines.cpp "#include \"platform/user/user.h\"\n")
-elseif(CASE STREQUAL "data_includes_text")
-  file(WRITE ${ROOT}/data/pass.cpp "#include \"text/vars.h\"\n")
-elseif(CASE STREQUAL "data_includes_chart")
-  file(WRITE ${ROOT}/data/pass.cpp "#include \"chart/help.h\"\n")
-elseif(CASE STREQUAL "data_includes_shell")
-  file(WRITE ${ROOT}/data/pass.cpp "#include \"shell/view_state.h\"\n")
-elseif(CASE STREQUAL "text_includes_chart")
-  file(WRITE ${ROOT}/text/fit.cpp "#include \"chart/help.h\"\n")
-elseif(CASE STREQUAL "chart_includes_shell")
-  file(WRITE ${ROOT}/chart/paint.cpp "#include \"shell/commands.h\"\n")
-elseif(CASE STREQUAL "dialogs_includes_print")
-  file(WRITE ${ROOT}/dialogs/print.cpp "#include \"print/page.h\"\n")
-elseif(CASE STREQUAL "state_includes_data")
-  file(WRITE ${ROOT}/state/view.cpp "#include \"data/table.h\"\n")
-elseif(CASE STREQUAL "resources_includes_shell")
-  file(WRITE ${ROOT}/resources/ids.h "#include \"shell/commands.h\"\n")
-elseif(CASE STREQUAL "program_includes_private_platform")
-  file(WRITE ${ROOT}/dialogs/list.cpp "#include \"platform/dialogs/dir_list.h\"\n")
-elseif(CASE STREQUAL "program_includes_back_end")
-  file(WRITE ${ROOT}/shell/start.cpp "#include \"platform/qt/install.h\"\n")
-endif()
+# Each case: the offending file and what it includes.
+foreach(case_file_header
+        "qt_in_program|chart/paint.cpp|<QPainter>"
+        "lowercase_qt|text/fit.cpp|<qstring.h>"
+        "gdi_includes_user|platform/gdi/lines.cpp|\"platform/user/user.h\""
+        "data_includes_text|data/pass.cpp|\"text/vars.h\""
+        "data_includes_chart|data/pass.cpp|\"chart/help.h\""
+        "data_includes_shell|data/pass.cpp|\"shell/view_state.h\""
+        "text_includes_chart|text/fit.cpp|\"chart/help.h\""
+        "chart_includes_shell|chart/paint.cpp|\"shell/commands.h\""
+        "dialogs_includes_print|dialogs/print.cpp|\"print/page.h\""
+        "state_includes_data|state/view.cpp|\"data/table.h\""
+        "resources_includes_shell|resources/ids.h|\"shell/commands.h\""
+        "program_includes_private_platform|dialogs/list.cpp|\"platform/dialogs/dir_list.h\""
+        "program_includes_back_end|shell/start.cpp|\"platform/qt/install.h\"")
+  string(REPLACE "|" ";" fields "${case_file_header}")
+  list(GET fields 0 name)
+  list(GET fields 1 offender)
+  list(GET fields 2 header)
+  if(CASE STREQUAL name)
+    file(WRITE ${ROOT}/${offender} "#include ${header}\n")
+  endif()
+endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/check_layering.cmake)

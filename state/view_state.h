@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view state of the main window: the root, the generations shown, the database's directory, the
-// cursors and the dialog procedure instances. The main window sets it; the pedigree table, the chart,
-// the printout and the dialogs read it, so it sits below all of them.
+// cursors and the dialog procedure instances. The main window, its paint and its dialogs set it; the
+// pedigree table, the chart, the printout and the dialogs read it, so it sits below all of them.
 #pragma once
 
 #include <climits>
