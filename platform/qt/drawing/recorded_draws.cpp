@@ -3,7 +3,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -162,32 +161,20 @@ bool SameStart(const DrawSnapshot& before, const DrawSnapshot& after) {
 }
 
 // The glyphs of a text shaped when it was first drawn; the same pixels as drawing its characters.
-void PaintGlyphs(QPainter& painter, const RecordedDraw& draw, const RecordedText& text,
-                 const std::optional<QRect>& within) {
+void PaintGlyphs(QPainter& painter, const RecordedDraw& draw, const RecordedText& text) {
     if (draw.clipped) {
         const DeviceRect& clip = *text.clip;
         if (clip.right <= clip.left || clip.bottom <= clip.top) return;
     }
     painter.save();
-    if (within) painter.setClipRect(*within);
     if (draw.clipped) {
         const DeviceRect& clip = *text.clip;
-        painter.setClipRect(QRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top),
-                            within ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setClipRect(QRect(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top));
     }
     painter.setPen(ColorOf(text.colorref));
     const QPointF top(text.origin.x, text.origin.y - draw.shaped->ascent);
     for (const QGlyphRun& run : draw.shaped->glyphs) painter.drawGlyphRun(top, run);
     painter.restore();
-}
-
-// The text's bounds with a margin, where the area holds all of it: the painter's clip to it alone
-// is then one rectangle, and cuts none of the text's pixels.
-std::optional<QRect> RectangleWithin(const QRegion& painted, const QRect& bounds) {
-    constexpr int kMargin = 2;
-    const QRect around = bounds.adjusted(-kMargin, -kMargin, kMargin, kMargin);
-    if (!(QRegion(around) - painted).isEmpty()) return std::nullopt;
-    return around;
 }
 
 }  // namespace
@@ -205,9 +192,7 @@ QRegion ChangedArea(const DrawSnapshot& before, const DrawSnapshot& after) {
     return tiles.region() & everything;
 }
 
-void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end,
-                 const QRegion* painted) {
-    const bool manyParts = painted != nullptr && painted->rectCount() > 1;
+void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end) {
     for (std::size_t n = begin; n < end && n < draws.size(); ++n) {
         const RecordedDraw& draw = draws[n];
         if (const auto* fill = std::get_if<RecordedFill>(&draw.operation)) {
@@ -216,7 +201,7 @@ void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begi
             PaintLine(painter, line->from, line->to, line->penWidth, line->colorref);
         } else if (const auto* text = std::get_if<RecordedText>(&draw.operation)) {
             if (draw.shaped != nullptr && !draw.shaped->glyphs.isEmpty()) {
-                PaintGlyphs(painter, draw, *text, manyParts ? RectangleWithin(*painted, draw.bounds) : std::nullopt);
+                PaintGlyphs(painter, draw, *text);
                 continue;
             }
             TextRun run;

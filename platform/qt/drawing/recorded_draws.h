@@ -49,10 +49,7 @@ struct DrawSnapshot {
 // begin with, else only where either of them drew after its first fill.
 QRegion ChangedArea(const DrawSnapshot& before, const DrawSnapshot& after);
 
-// Draws [begin, end) of the list with the painter, in order. `painted`: the area the painter is
-// limited to, when it is a region of many rectangles; a text within one of them is drawn clipped to
-// that rectangle alone, the same pixels at a far smaller cost per glyph.
-void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end,
-                 const QRegion* painted = nullptr);
+// Draws [begin, end) of the list with the painter, in order.
+void ReplayDraws(QPainter& painter, const RecordedDraws& draws, std::size_t begin, std::size_t end);
 
 }  // namespace platform::qt

@@ -47,7 +47,7 @@ void QtWindowClient::paintEvent(QPaintEvent* event) {
     // The drawing begins with a fill of its whole surface; white only where it does not reach.
     const QRegion beyond = event->region() - QRect(0, 0, drawing_.width, drawing_.height);
     for (const QRect& part : beyond) painter.fillRect(part, Qt::white);
-    if (drawing_.draws != nullptr) ReplayDraws(painter, *drawing_.draws, 0, drawing_.count, &event->region());
+    if (drawing_.draws != nullptr) ReplayDraws(painter, *drawing_.draws, 0, drawing_.count);
 }
 
 void QtWindowClient::mousePressEvent(QMouseEvent* event) { reportPress(*event); }

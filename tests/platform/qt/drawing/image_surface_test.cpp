@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window images: every pixel of a line, a fill and a text lands where the layout puts it.
-#include <QPainter>
-#include <QRegion>
 #include <set>
 #include <utility>
 
-#include "platform/qt/drawing/recorded_draws.h"
 #include "platform/qt/drawing/window_surface.h"
 #include "tests/platform/qt/qt_test_support.h"
 
@@ -194,35 +191,3 @@ TEST_F(ImageSurfaceTest, AnImpossibleSizeGivesAnImageThatIgnoresDrawing) {
     EXPECT_EQ(badRatio.image().width(), 10);
 }
 }  // namespace
-
-// A window paints only its changed tiles; a text the tiles hold whole is drawn clipped to its own
-// rectangle instead of to the tiles, with the same pixels, as is one the tiles cut through.
-TEST_F(ImageSurfaceTest, TextsInATiledAreaDrawTheSamePixelsClippedToTheirOwnRectangle) {
-    QtWindowSurface surface(400, 200, 1.0);
-    const FontRequest systemFont;
-    const DeviceRect column{20, 0, 150, 200};
-    for (int line = 0; line < 8; ++line) {
-        const int baseline = 20 + 22 * line;
-        surface.drawText(TextRun{
-            {22, baseline}, {22, baseline}, 20, "Quellenbrockart, Friedericke", &systemFont, 0x00FF0000, &column});
-        surface.drawText(TextRun{{200, baseline}, {200, baseline}, 6, "1 Jan 1800", &systemFont, 0, nullptr});
-    }
-    const platform::qt::DrawSnapshot drawing = surface.snapshot();
-    // Tiles of 16 pixels over most of both columns, one tile in three left out in the right one.
-    QRegion tiles;
-    for (int y = 0; y < 200; y += 16)
-        for (int x = 16; x < 352; x += 16)
-            if (x < 176 || (x / 16 + y / 16) % 3 != 0) tiles += QRect(x, y, 16, 16);
-
-    const auto paint = [&](const QRegion* painted) {
-        QImage image(400, 200, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setClipRegion(tiles);
-        platform::qt::ReplayDraws(painter, *drawing.draws, 0, drawing.count, painted);
-        return image;
-    };
-    const QImage throughTiles = paint(nullptr);
-    EXPECT_GT(CountNonWhite(throughTiles), 1000);
-    EXPECT_EQ(paint(&tiles), throughTiles);
-}
