@@ -17,7 +17,7 @@ run_packages=(
   zlib1g-dev                          # the PNG charts' checksums
   libisal-dev                         # compressing PNG charts fast (igzip)
   libxcb1-dev                         # the X connection: a lost display, a window destroyed from outside
-  libfontconfig-dev                   # the export tool keeps only the faces its fonts resolve to
+  libfontconfig-dev                   # on a desktop of many faces, only those the fonts resolve to are kept
   fonts-liberation2 fonts-dejavu-core # the page's serif and sans-serif faces, the desktop font
 )
 
@@ -42,6 +42,7 @@ test_packages=(
   dbus-x11                            # dbus-launch: the test that runs without a session bus sees that none is launched
   libx11-dev                          # the end-to-end probe: a window manager's close, an outside destroy
   poppler-utils                       # reading PDF pages back in tests
+  fontconfig                          # fc-list: the test of the faces kept counts the faces it sets up
   cups cups-client printer-driver-cups-pdf # a real print service with a PDF queue
   cups-ipp-utils                      # ipptool: the printing tests read the jobs' states from the service
   util-linux mount                    # the printing tests' service in its own mount namespace (unshare, setpriv)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The export tool keeps only the faces its fonts can resolve to: its chart (PNG and SVG) and its
-# page (PDF, compared as drawn, since its embedded fonts come in no fixed byte order) are the same
-# as with every face kept (KINLOOK_EVERY_FONT), with the tests' fonts and with every face of the
-# machine added to them.
+# On a machine of many faces the export tool keeps only those its fonts can resolve to: its chart
+# (PNG and SVG) and its page (PDF, compared as drawn, since its embedded fonts come in no fixed byte
+# order) are the same as with every face kept (KINLOOK_EVERY_FONT), with the tests' fonts and with
+# every face of the machine added to them, its folders seen under several names (links) until there
+# are well over a thousand faces, below which no face is left out.
 #   font_choice_test.sh KINLOOK_EXPORT DATABASE_DIR FONTS_CONF
 set -euo pipefail
 export_tool=$1
@@ -15,15 +16,25 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM FONTCONFIG_PATH FONTCONFIG_SYSROOT
 export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$HOME"
 
-cat >"$work/many.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include>$test_fonts</include>
-  <dir>/usr/share/fonts</dir>
-  <dir>/usr/local/share/fonts</dir>
-</fontconfig>
-CONF
+many_fonts() {  # COPIES
+  local n
+  {
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
+    echo "<include>$test_fonts</include><dir>/usr/share/fonts</dir><dir>/usr/local/share/fonts</dir>"
+    for n in $(seq "$1"); do
+      [ -e "$work/copies/$n" ] || ln -s /usr/share/fonts "$work/copies/$n"
+      echo "<dir>$work/copies/$n</dir>"
+    done
+    echo '</fontconfig>'
+  } >"$work/many.conf"
+}
+mkdir "$work/copies"
+copies=0
+many_fonts 0
+while [ "$(FONTCONFIG_FILE=$work/many.conf fc-list | wc -l)" -lt 1500 ]; do
+  copies=$((copies + 1))
+  many_fonts "$copies"
+done
 
 run() {  # NAME CONF [every]
   local out=$work/$1

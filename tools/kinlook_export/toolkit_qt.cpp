@@ -6,7 +6,6 @@
 #include "platform/gdi/drawing_backend.h"
 #include "platform/qt/app/environment.h"
 #include "platform/qt/drawing/drawing_backend.h"
-#include "platform/qt/drawing/font_choice.h"
 #include "platform/qt/drawing/window_surface.h"
 #include "platform/qt/images/png.h"
 #include "platform/qt/images/svg.h"
@@ -28,6 +27,7 @@ std::shared_ptr<const platform::qt::QtWindowSurface> CurrentClientSurface(HWND h
     std::shared_ptr<const platform::qt::QtWindowSurface> surface = found->second.lock();
     return surface != nullptr && surface.get() == platform::WindowSurface(hwnd) ? surface : nullptr;
 }
+
 bool HasDisplay() {
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
@@ -45,12 +45,6 @@ void PrepareToolkit() { platform::qt::PrepareQtEnvironment(); }
 bool InstallToolkitDrawing() {
     // The tool needs no screen; without one Qt would refuse to start.
     if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The chart draws in the desktop's font, the page in Times New Roman and Helv (Liberation Sans):
-    // the toolkit need not list every face of a desktop that has thousands. KINLOOK_EVERY_FONT keeps
-    // them all, to compare.
-    if (std::getenv("KINLOOK_EVERY_FONT") == nullptr)
-        platform::qt::LimitFontsTo(
-            {{"", ""}, {"Times New Roman", "serif"}, {"Helv", "sans-serif"}, {"Liberation Sans", "sans-serif"}});
     platform::SetDrawingBackend(MakeQtDrawingBackend());
     return true;
 }

@@ -24,6 +24,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/qt/app/environment.h"
+#include "platform/qt/app/program_fonts.h"
 #include "platform/qt/app/style.h"
 
 namespace {
@@ -218,6 +219,8 @@ void EnsureQtApplication(int& argc, char** argv) {
         if (checked != nullptr) xcb_disconnect(checked);
         SayStartMessages();
         (void)application;
+        // Before any font is used, which lists the faces.
+        platform::qt::LimitFontsToProgramFonts();
         // Menu bars stay in their frames on every desktop; so no menu bar asks the session bus
         // whether the desktop has a global menu, a wait before the window can show.
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

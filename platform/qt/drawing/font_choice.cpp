@@ -12,6 +12,9 @@
 namespace platform::qt {
 namespace {
 
+// Below this many faces the toolkit lists them all sooner than the few it needs are found.
+constexpr int kFewFaces = 1000;
+
 struct ConfigRelease {
     void operator()(FcConfig* config) const { FcConfigDestroy(config); }
 };
@@ -133,16 +136,20 @@ void LimitFontsTo(const std::vector<FontFamilyUse>& uses) {
     static bool limited = false;
     if (limited) return;
     limited = true;
-    const Config all(FcInitLoadConfigAndFonts());
+    // The configuration in use, every face in it: the one the toolkit has loaded, or would load.
+    FcConfig* const all = FcConfigGetCurrent();
+    if (all == nullptr) return;
+    const FcFontSet* faces = FcConfigGetFonts(all, FcSetSystem);
+    if (faces == nullptr || faces->nfont < kFewFaces) return;
     const CharSet characters = Cp1252Characters();
-    if (all == nullptr || characters == nullptr) return;
+    if (characters == nullptr) return;
     const std::string language = DefaultLanguage();
     std::vector<FontFamilyUse> asked = uses;
     for (FontFamilyUse& use : asked)
-        if (use.family.empty()) use.family = DefaultFamily(all.get(), language);
+        if (use.family.empty()) use.family = DefaultFamily(all, language);
     std::set<std::string> families;
     for (const FontFamilyUse& use : asked)
-        if (!AddPreferredFamilies(all.get(), use, language, *characters, families)) return;
+        if (!AddPreferredFamilies(all, use, language, *characters, families)) return;
     const Config limitedConfig(FcInitLoadConfig());
     if (limitedConfig == nullptr) return;
     const std::string rules = SelectionRules(families);
