@@ -37,7 +37,7 @@ HOME="$work" chromium --headless "${sandbox[@]}" --disable-gpu --no-first-run --
 
 # The viewer on a display of its own: the frame's corner, then a crop of the screen around it.
 unset QT_QPA_PLATFORM
-Xvfb -displayfd 3 -screen 0 1100x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1100x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill ${viewer_pid:-} ${wm_pid:-} "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 until [ -s "$work/display" ]; do sleep 0.1; done

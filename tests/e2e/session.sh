@@ -123,14 +123,16 @@ display_settled() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null;
 # Xvfb on a display number of its own, drawn at random from 100 to 999 rather than the lowest free
 # one: a server of another program that is just ending on a low number removes that number's socket
 # as it goes, and a new server that took the number at that moment would lose it. A number in use
-# makes Xvfb end at once; another is tried.
+# makes Xvfb end at once; another is tried. The server never resets: by default an X server starts
+# afresh whenever its last client leaves, and a program connecting just then (right after the check
+# here, say) is cut off and cannot open the display.
 start_display() {
   local attempt n
   for attempt in 1 2 3 4 5 6 7 8 9 10; do
     n=$((100 + RANDOM % 900))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     : >"$work/display"
-    Xvfb ":$n" -displayfd 3 -screen 0 "${display_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" \
+    Xvfb ":$n" -displayfd 3 -screen 0 "${display_screen:-1280x1024x24}" -nolisten tcp -noreset 3>"$work/display" \
       >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=:$n
