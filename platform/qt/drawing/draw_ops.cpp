@@ -149,7 +149,7 @@ void PaintLine(QPainter& painter, DevicePoint from, DevicePoint to, int penWidth
 }
 
 void PaintText(QPainter& painter, const QFont& font, const TextRun& run) {
-    PaintText(painter, font, DecodeCp1252(run.text), run);
+    PaintText(painter, font, DecodeDrawnText(run.text), run);
 }
 
 void PaintText(QPainter& painter, const QFont& font, const QString& characters, const TextRun& run) {

@@ -71,7 +71,7 @@ const QtMeasuredTexts::Text& QtMeasuredTexts::lookUp(std::string_view bytes, con
         byUse_.splice(byUse_.begin(), byUse_, found->second);
         return found->second->second;
     }
-    Text text = Shape(DecodeCp1252(bytes), metrics, font);
+    Text text = Shape(DecodeDrawnText(bytes), metrics, font);
     if (texts_.size() >= kMaxTexts) {
         texts_.erase(byUse_.back().first);
         byUse_.pop_back();

@@ -13,6 +13,7 @@
 #include "platform/qt/drawing/draw_ops.h"
 #include "platform/qt/drawing/recorded_draws.h"
 #include "platform/qt/drawing/window_surface.h"
+#include "platform/qt/text/encoding.h"
 
 namespace platform::qt {
 namespace {
@@ -23,18 +24,9 @@ std::string Color(uint32_t colorref) {
     return text;
 }
 
-// A control character, and a character of a byte the code page leaves undefined (a C1 control),
-// as a blank, as the GEDCOM export writes them: renderers draw them each their own way, some as a
-// missing glyph's box.
-QString Printable(QString text) {
-    for (QChar& c : text)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) c = u' ';
-    return text;
-}
-
 std::string Escaped(const QString& text) {
     std::string out;
-    for (char c : Printable(text).toStdString()) {
+    for (char c : BlankControls(text).toStdString()) {
         switch (c) {
         case '&':
             out += "&amp;";

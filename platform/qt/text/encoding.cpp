@@ -70,6 +70,14 @@ QString DecodeCp1252(std::string_view text) {
     return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+QString BlankControls(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) c = u' ';
+    return text;
+}
+
+QString DecodeDrawnText(std::string_view text) { return BlankControls(DecodeCp1252(text)); }
+
 std::string EncodeCp1252(const QString& text) {
     std::string encoded;
     encoded.reserve(static_cast<size_t>(text.size()));

@@ -17,6 +17,12 @@ char16_t Cp1252ToUnicode(unsigned char byte);
 
 QString DecodeCp1252(std::string_view text);
 
+// A text as it is drawn and measured, on the screen, the page and in pictures: a control character,
+// and a character of a byte the code page leaves undefined (a C1 control), is a blank, as the GEDCOM
+// export writes it. Renderers draw them each their own way, some as a missing glyph's box.
+QString DecodeDrawnText(std::string_view text);
+QString BlankControls(QString text);
+
 // Characters the ANSI code page (Windows-1252) cannot show become '?'.
 std::string EncodeCp1252(const QString& text);
 

@@ -14,6 +14,7 @@
 using platform::FontRequest;
 using platform::qt::Cp1252ToUnicode;
 using platform::qt::DecodeCp1252;
+using platform::qt::DecodeDrawnText;
 using platform::qt::QtFontCache;
 
 namespace {
@@ -210,8 +211,8 @@ TEST_F(FontsTest, OneShapingGivesTheFontsOwnWidthAndTheGlyphs) {
     };
     const TextCase texts[] = {
         {"AV Wa To", true},           {"office affine", true},           {"Name  ", true}, {"  Name", true},
-        {"M\xFCller \xC9lise", true}, {"\x80 \x9C\xDF", true},           {" ", true},      {"a\tb", false},
-        {"line\r\n", false},          {"Quellenbrockart, Arnold", true},
+        {"M\xFCller \xC9lise", true}, {"\x80 \x9C\xDF", true},           {" ", true},      {"a\tb", true},
+        {"line\r\n", true},           {"Quellenbrockart, Arnold", true},
     };
     const FontRequest requests[] = {FontRequest{}, PageFont(30, "Times New Roman", 0x12), PageFont(-17, "Helv", 0x22),
                                     PageFont(13, "", 0x31)};
@@ -221,7 +222,7 @@ TEST_F(FontsTest, OneShapingGivesTheFontsOwnWidthAndTheGlyphs) {
         for (const TextCase& t : texts) {
             SCOPED_TRACE(std::string(t.bytes) + " in " + fonts.font(request).family().toStdString());
             const int width = fonts.textWidth(request, t.bytes);
-            EXPECT_EQ(width, metrics.horizontalAdvance(DecodeCp1252(t.bytes)));
+            EXPECT_EQ(width, metrics.horizontalAdvance(DecodeDrawnText(t.bytes)));
             const platform::qt::QtMeasuredTexts::Text& drawn = fonts.shaped(request, t.bytes);
             EXPECT_EQ(drawn.width, width);
             ASSERT_NE(drawn.shaped, nullptr);

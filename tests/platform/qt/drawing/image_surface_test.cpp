@@ -177,6 +177,24 @@ TEST_F(ImageSurfaceTest, TextTakesTheColourAsked) {
     EXPECT_TRUE(red);
 }
 
+// Control characters and the code page's undefined bytes, which a damaged name may hold, measure and
+// draw as blanks, as the export's SVG and GEDCOM write them, never as a font's missing-glyph box.
+TEST_F(ImageSurfaceTest, ControlCharactersDrawAsBlanks) {
+    const FontRequest systemFont;
+    const std::string damaged =
+        "A\tB\nC\rD\x7f"
+        "E\x81\x8d\x8f\x90\x9d"
+        "F\x01G";
+    const std::string blanks = "A B C D E     F G";
+    QtWindowSurface drawnDamaged(300, 40, 1.0);
+    QtWindowSurface drawnBlanks(300, 40, 1.0);
+    EXPECT_EQ(drawnDamaged.textWidth(systemFont, damaged), drawnBlanks.textWidth(systemFont, blanks));
+    drawnDamaged.drawText(TextRun{{2, 20}, {2, 20}, 24, damaged, &systemFont, kBlack, nullptr});
+    drawnBlanks.drawText(TextRun{{2, 20}, {2, 20}, 24, blanks, &systemFont, kBlack, nullptr});
+    EXPECT_FALSE(NonWhitePixels(drawnBlanks.image()).empty());
+    EXPECT_EQ(drawnDamaged.image(), drawnBlanks.image());
+}
+
 TEST_F(ImageSurfaceTest, AnImpossibleSizeGivesAnImageThatIgnoresDrawing) {
     QtWindowSurface surface(0, -5, 1.0);
     EXPECT_TRUE(surface.image().isNull());
