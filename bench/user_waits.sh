@@ -44,6 +44,7 @@ mkdir "$work/start" "$work/big"
   cp "$work/db"/*.DAT .
 )
 
+idle_windows=$(visible_windows)
 program_pid=""
 program_window=""
 # Starts a program in the background in DIR and waits for its visible window.
@@ -82,6 +83,30 @@ six_generations() {
   xdotool key 6
 }
 
+# The display as it was before any program: the programs of the last run have all gone.
+no_windows() { [ "$(visible_windows)" -eq "$idle_windows" ]; }
+
+# The window's drawing the same in two looks in a row: the new chart is drawn whole.
+drawing_settled() {
+  import -window "$program_window" -depth 8 "ppm:$work/now.ppm" 2>/dev/null || return 1
+  cmp -s "$work/now.ppm" "$work/last.ppm" && return 0
+  mv "$work/now.ppm" "$work/last.ppm"
+  return 1
+}
+
+# The menu bar takes clicks a little after the window shows: Project opens on a click, and closes.
+menu_bar_ready() {
+  window_geometry "$program_window"
+  fx=$X
+  fy=$Y
+  local before
+  before=$(visible_windows)
+  open_menu 25 || fail "the Project menu did not open"
+  xdotool key Escape
+  wait_for "the Project menu to close" windows_are "$before"
+}
+windows_are() { [ "$(visible_windows)" -eq "$1" ]; }
+
 # The father's line: the first black pixel down the middle of the second generation's column, which
 # holds nothing above it but the father's name in blue.
 father_point() {
@@ -105,13 +130,13 @@ for part in $what; do
   case $part in
   start)
     : >"$work/start-viewer" && : >"$work/start-database" && : >"$work/start-floor"
-    # A pause before each run: no run starts while the X server still frees the last one's windows.
+    # No run starts while the last one's windows are still on the display.
     for _ in $(seq "$rounds"); do
-      sleep 0.3
+      wait_for "the last run's windows to go" no_windows
       (cd "$work/start" && "$driver" start "$kinlook") >>"$work/start-viewer"
-      sleep 0.3
+      wait_for "the last run's windows to go" no_windows
       (cd "$work/start" && "$driver" start "$kinlook" "$work/db") >>"$work/start-database"
-      sleep 0.3
+      wait_for "the last run's windows to go" no_windows
       "$driver" start "$minimal" --text >>"$work/start-floor"
     done
     echo "fork to first drawing, median of $rounds rounds:"
@@ -127,8 +152,11 @@ for part in $what; do
       for _ in $(seq "$rounds"); do
         launch "$work/start" "$kinlook" "$work/db"
         size_window "$w" "$h"
+        windows=$(visible_windows)
         six_generations
-        sleep 1
+        wait_for "the Generations menu to close" windows_are "$windows"
+        rm -f "$work/last.ppm"
+        wait_for "the chart of six generations" drawing_settled
         read -r px py <<<"$(father_point "$w" "$h")"
         "$driver" click "$program_window" "$px" "$py" "$clicks" >>"$work/click-viewer"
         end_program
@@ -144,7 +172,7 @@ for part in $what; do
     : >"$work/dialog-viewer" && : >"$work/dialog-floor"
     for _ in $(seq "$rounds"); do
       launch "$work/big" "$kinlook"
-      sleep 1  # the menu bar takes clicks a little after the window shows
+      menu_bar_ready
       "$driver" key "$program_window" click:25,9 o Escape 5 >>"$work/dialog-viewer"
       end_program
       launch "$work/big" "$minimal" --text --dialog 10000
