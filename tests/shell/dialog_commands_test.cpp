@@ -14,9 +14,8 @@
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
-#include "tests/fixtures/family_database.h"
+#include "tests/shell/dialog_commands_fixture.h"
 #include "tests/support/main_window_harness.h"
-#include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace kinlook_test {
@@ -26,27 +25,12 @@ namespace fs = std::filesystem;
 
 constexpr uint16_t kDirectoryList = 202;
 
-class DialogCommandsTest : public MainWindowTest {
+class DialogCommandsTest : public DialogCommandsFixture {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        dialogSession_ = std::make_unique<platform::headless::HeadlessDialogSession>(Windows());
-        root_ = scratch_.path();
-        WriteFamilyDatabase(root_ / "family");
-        fixture::WriteDatabaseFromText("person 1 | surname=Other | given=Una\n", root_ / "other");
-        startDirectory_ = fs::current_path();
-        fs::current_path(root_);
-        OpenMainWindow();
+    void WriteDatabases(const fs::path& root) override {
+        fixture::WriteDatabaseFromText("person 1 | surname=Other | given=Una\n", root / "other");
     }
 
-    void TearDown() override {
-        fs::current_path(startDirectory_);
-        dialogSession_.reset();
-        MainWindowTest::TearDown();
-    }
-
-    platform::headless::HeadlessDialogs& Dialogs() { return dialogSession_->dialogs(); }
-    bool Grey(UINT id) { return (platform::FindMenuCommand(GetMenu(hwnd_), id)->flags & MF_GRAYED) != 0; }
     std::string Title() { return Windows().frame(hwnd_)->title; }
 
     // Runs Open; the dialog takes the steps scripted before.
@@ -57,11 +41,6 @@ protected:
         Dialogs().pressButton(1);
         Open();
     }
-
-    std::unique_ptr<platform::headless::HeadlessDialogSession> dialogSession_;
-    TempDir scratch_;
-    fs::path root_;
-    fs::path startDirectory_;
 };
 
 TEST_F(DialogCommandsTest, OkShowsTheDatabaseFromRINOneWithItsDirectoryInTheTitle) {

@@ -13,9 +13,8 @@
 #include "platform/user/menu_model.h"
 #include "platform/user/user.h"
 #include "state/view_state.h"
-#include "tests/fixtures/family_database.h"
+#include "tests/shell/dialog_commands_fixture.h"
 #include "tests/support/main_window_harness.h"
-#include "tests/support/temp_dir.h"
 #include "tools/fixture/description_parser.h"
 
 namespace kinlook_test {
@@ -41,30 +40,16 @@ marriage 5 | husband=1 | wife=2 | date=12.3.1870 | place=Ashford, , Kent, Englan
 marriage 3 | husband=1
 )";
 
-class FindCommandsTest : public MainWindowTest {
+class FindCommandsTest : public DialogCommandsFixture {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        dialogSession_ = std::make_unique<platform::headless::HeadlessDialogSession>(Windows());
-        root_ = scratch_.path();
-        WriteFamilyDatabase(root_ / "family");
-        fixture::WriteDatabaseFromText(kMarried, root_ / "married");
+    void WriteDatabases(const fs::path& root) override {
+        fixture::WriteDatabaseFromText(kMarried, root / "married");
         std::string many;
         for (int r = 1; r <= 620; r++)
             many += "person " + std::to_string(r) + " | surname=Many | given=P" + std::to_string(r) + "\n";
-        fixture::WriteDatabaseFromText(many, root_ / "many");
-        startDirectory_ = fs::current_path();
-        fs::current_path(root_);
-        OpenMainWindow();
-    }
-    void TearDown() override {
-        fs::current_path(startDirectory_);
-        dialogSession_.reset();
-        MainWindowTest::TearDown();
+        fixture::WriteDatabaseFromText(many, root / "many");
     }
 
-    platform::headless::HeadlessDialogs& Dialogs() { return dialogSession_->dialogs(); }
-    bool Grey(UINT id) { return (platform::FindMenuCommand(GetMenu(hwnd_), id)->flags & MF_GRAYED) != 0; }
     LRESULT Command(WPARAM id) { return SendMessage(hwnd_, WM_COMMAND, id, 0); }
     const platform::headless::HeadlessControl& Shown(uint16_t id) {
         return *Dialogs().control(GetDlgItem(platform::headless::HeadlessDialogs::newestDialog(), id));
@@ -77,11 +62,6 @@ protected:
         EXPECT_EQ(Command(10), 0);
     }
     void Key(UINT messg, WPARAM key) { EXPECT_EQ(SendMessage(hwnd_, messg, key, 0), 0); }
-
-    std::unique_ptr<platform::headless::HeadlessDialogSession> dialogSession_;
-    TempDir scratch_;
-    fs::path root_;
-    fs::path startDirectory_;
 };
 
 TEST_F(FindCommandsTest, TheNewItemsAreGreyWithoutADatabaseAndBackAndForwardWhileThereIsNothingToGoTo) {
